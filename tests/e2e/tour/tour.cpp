@@ -220,6 +220,8 @@ bool RunCustomScript(const TarvikProcess& tarvik, const RemoteTabSet& tabs, Shot
     recipe.userIni = "MaxDetailUser.ini";
     recipe.maps = {{"DM-Antalus.ut2", "60"}, {"CTF-Face3.ut2", "90"}};
     recipe.savePath = JoinPath(kFullGameFolder, "Benchmark\\Tour.tvx");
+    // A prefix kept from an earlier demo still has it; the save dialog would ask to replace it.
+    DeleteFileA(recipe.savePath.c_str());
     bool shotSeconds = false;
     const auto look = [&](HWND window, const std::string& what) {
         if (what == "editor" || !shotSeconds) {
