@@ -5,20 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "base/dialog_numbers.h"
+
 namespace tarvik {
 
 inline constexpr int kMinStartSubframe = 1;
 inline constexpr int kMaxStartSubframe = 100;
 
-inline constexpr const char* kNotAnInteger = "Please enter an integer.";
 inline constexpr const char* kSubframeAccepted = "Ok";
-
-// Blanks before and after, one sign, then decimal digits and nothing else; a value beyond a
-// signed 32-bit integer is no integer either.
-std::optional<int> ParseDialogInteger(std::string_view text);
-
-// "Please enter an integer between 1 and 100."
-std::string OutOfRangeMessage(int low, int high);
 
 struct SubframeEntry {
     std::optional<int> value;  // set when the entry is accepted

@@ -8,35 +8,6 @@
 namespace tarvik {
 namespace {
 
-TEST(ParseDialogInteger, ReadsWhatAWindowsDialogTakesForAnInteger) {
-    const struct {
-        const char* text;
-        std::optional<int> value;
-    } cases[] = {
-        {"20", 20},
-        {"  20", 20},
-        {"\t7  ", 7},
-        {"+5", 5},
-        {"-3", -3},
-        {"007", 7},
-        {"2147483647", 2147483647},
-        {"-2147483648", -2147483647 - 1},
-        {"", std::nullopt},
-        {"   ", std::nullopt},
-        {"-", std::nullopt},
-        {"+-1", std::nullopt},
-        {"12a", std::nullopt},
-        {"1 2", std::nullopt},
-        {"1.5", std::nullopt},
-        {"0x10", std::nullopt},
-        {"2147483648", std::nullopt},
-        {"99999999999999999999", std::nullopt},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ParseDialogInteger(c.text), c.value) << '"' << c.text << '"';
-    }
-}
-
 TEST(CheckSubframeEntry, AcceptsOneToAHundredAndSaysWhyOtherwise) {
     const struct {
         const char* text;
