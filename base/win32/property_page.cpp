@@ -31,8 +31,12 @@ bool PropertyPage::OnNotify(const NMHDR& header, LRESULT& result) {
             result = 0;
             return true;
         case PSN_KILLACTIVE:
-            OnKillActive();
-            result = FALSE;  // let the page go
+            result = OnKillActive() ? FALSE : TRUE;
+            return true;
+        case PSN_APPLY:
+            applied_ = true;
+            OnApply();
+            result = PSNRET_NOERROR;
             return true;
         default:
             return false;

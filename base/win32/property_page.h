@@ -10,16 +10,23 @@ class PropertyPage : public Dialog {
     // The description the property sheet creates the page from; its tab shows the template's
     // caption.
     PROPSHEETPAGEA Describe();
+    // Whether the sheet was closed with OK while this page existed.
+    bool WasApplied() const { return applied_; }
 
   protected:
     explicit PropertyPage(int templateId) : Dialog(templateId) {}
 
     virtual void OnSetActive() {}
-    virtual void OnKillActive() {}
+    // False keeps the page on show: its entries are not acceptable (the user has been told).
+    virtual bool OnKillActive() { return true; }
+    // The sheet closes with OK: take over what the page holds.
+    virtual void OnApply() {}
 
     bool OnNotify(const NMHDR& header, LRESULT& result) override;
 
   private:
+    bool applied_ = false;
+
     static INT_PTR CALLBACK PageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 };
 

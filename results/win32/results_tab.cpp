@@ -55,8 +55,9 @@ void Cresults::OnSetActive() {
     Reload();
 }
 
-void Cresults::OnKillActive() {
+bool Cresults::OnKillActive() {
     context_.state.results.Discard();
+    return true;
 }
 
 void Cresults::Reload() {

@@ -20,7 +20,7 @@ class Cresults : public PropertyPage {
     BOOL OnInit() override;
     bool OnCommand(int id, int code, HWND control) override;
     void OnSetActive() override;
-    void OnKillActive() override;
+    bool OnKillActive() override;
 
   private:
     void SetUpButton(CButtonST& button, int id, int icon, const char* tooltip);
