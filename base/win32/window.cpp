@@ -1,5 +1,7 @@
 #include "base/win32/window.h"
 
+#include <utility>
+
 #include "base/win32/message_params.h"
 
 namespace tarvik {
@@ -31,10 +33,15 @@ const MouseMessage* Find(const MouseMessage (&table)[N], UINT message) {
 }  // namespace
 
 Window::~Window() {
+    Destroy();
+}
+
+void Window::Destroy() {
     if (hwnd_) {
         // Unbind first: the handlers of a class being destroyed must not run.
-        SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
-        DestroyWindow(hwnd_);
+        const HWND window = std::exchange(hwnd_, nullptr);
+        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+        DestroyWindow(window);
     }
 }
 

@@ -29,6 +29,9 @@ class Window {
                 DWORD extendedStyle = 0, const std::string& title = {});
     HWND Handle() const { return hwnd_; }
     void Invalidate(bool erase = false) const;
+    // Destroys the window now without calling this object's handlers, as the destructor does:
+    // for owners that must take a window down before their own members go.
+    void Destroy();
 
     // The module the classes are registered in (the program itself).
     static HINSTANCE Module();
