@@ -79,7 +79,14 @@ void Cgraphframedlg::Redraw() {
 
 bool Cgraphframedlg::OnContextMenu(HWND window, POINT screen) {
     const HWND area = Item(IDC_BAR_GRAPH_AREA);
-    if (window != area) {
+    // The framed area is a plain static, which lets the mouse through: a right click on it
+    // reaches the dialog, so the point tells whether it was on the chart.
+    RECT chart{};
+    GetWindowRect(area, &chart);
+    const bool fromKeyboard = screen.x == -1 && screen.y == -1;
+    const bool onChart = window == area ||
+                         (window == Handle() && !fromKeyboard && PtInRect(&chart, screen) != FALSE);
+    if (!onChart && !(fromKeyboard && window == Handle())) {
         return false;
     }
     if (screen.x == -1 && screen.y == -1) {
@@ -90,8 +97,7 @@ bool Cgraphframedlg::OnContextMenu(HWND window, POINT screen) {
     if (!menu) {
         return false;
     }
-    AppendMenuA(menu, MF_STRING, IDM_GRAPH_COPY_PICTURE, "Copy picture");
-    AppendMenuA(menu, MF_STRING, IDM_GRAPH_SAVE_PICTURE, "Save picture...");
+    AppendPictureItems(menu);
     const UINT chosen = static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON,
                                                          screen.x, screen.y, 0, Handle(), nullptr));
     DestroyMenu(menu);
@@ -113,19 +119,12 @@ bool Cgraphframedlg::OnCommand(int id, int code, HWND control) {
     return Dialog::OnCommand(id, code, control);
 }
 
-bool Cgraphframedlg::CopyPicture() const {
-    return CopyPictureToClipboard(Handle(), area_.Picture());
+void Cgraphframedlg::CopyPicture() const {
+    CopyPictureOrTell(Handle(), area_.Picture(), prompt_);
 }
 
 void Cgraphframedlg::SavePicture() const {
-    FileQuestion question;
-    question.filter = FilterFromBars("PNG picture (*.png)|*.png||");
-    question.defaultExtension = "png";
-    question.initialName = "bar-graph.png";
-    const std::optional<std::string> path = files_->ChooseSaveFile(question);
-    if (path && !SavePicturePng(*path, area_.Picture())) {
-        prompt_.Show(Format("Can't save the picture to %s", path->c_str()), "!");
-    }
+    AskAndSavePicture(*files_, "bar-graph.png", area_.Picture(), prompt_);
 }
 
 void ShowBarGraphDialog(HWND owner, const PageContext& context) {

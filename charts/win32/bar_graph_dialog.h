@@ -55,7 +55,7 @@ class Cgraphframedlg : public Dialog {
     // "Save picture..." asks here instead of the common dialog.
     void SetFileChooser(FileChooser& files) { files_ = &files; }
     // What the chart's menu commands do, also for tests.
-    bool CopyPicture() const;
+    void CopyPicture() const;
     void SavePicture() const;
 
   protected:

@@ -4,6 +4,10 @@
 #include <wincodec.h>
 
 #include <cstring>
+#include <optional>
+
+#include "base/format.h"
+#include "res/resource_ids.h"
 
 namespace tarvik {
 
@@ -145,6 +149,30 @@ bool SavePicturePng(const std::string& path, const DibImage& image) {
         return false;
     }
     return true;
+}
+
+void AppendPictureItems(HMENU menu) {
+    AppendMenuA(menu, MF_STRING, IDM_GRAPH_COPY_PICTURE, "Copy picture");
+    AppendMenuA(menu, MF_STRING, IDM_GRAPH_SAVE_PICTURE, "Save picture...");
+}
+
+void CopyPictureOrTell(HWND owner, const DibImage& image, Prompt& prompt) {
+    if (!CopyPictureToClipboard(owner, image)) {
+        prompt.Show("Can't copy the picture to the clipboard", "!");
+    }
+}
+
+void AskAndSavePicture(FileChooser& files, const std::string& initialName, const DibImage& image,
+                       Prompt& prompt) {
+    FileQuestion question;
+    question.filter = FilterFromBars("PNG picture (*.png)|*.png||");
+    question.defaultExtension = "png";
+    question.initialName = initialName;
+    question.promptOverwrite = true;
+    const std::optional<std::string> path = files.ChooseSaveFile(question);
+    if (path && !SavePicturePng(*path, image)) {
+        prompt.Show(Format("Can't save the picture to %s", path->c_str()), "!");
+    }
 }
 
 }  // namespace tarvik

@@ -154,7 +154,8 @@ TEST_F(BarGraphDialog, SavesThePictureAsAPngOrSaysWhyNot) {
     opened.dialog.SavePicture();
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(prompt.messages[0].text, "Can't save the picture to Z:\\no\\such\\folder\\chart.png");
-    EXPECT_TRUE(opened.dialog.CopyPicture());
+    opened.dialog.CopyPicture();
+    EXPECT_EQ(prompt.messages.size(), 1u) << "copying is not told when it works";
 }
 
 TEST_F(BarGraphDialog, WithoutRecordsItShowsAnEmptyChartWithItsAxes) {
