@@ -89,8 +89,22 @@ int FRuler::TickLength(HDC dc) const {
 
 void FRuler::DrawFrame(HDC dc, const RECT& client) const {
     FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
-    RECT edge = client;
-    DrawEdge(dc, &edge, BDR_RAISEDOUTER, BF_RECT);
+    // Raised: white along the top and left, black along the bottom and right, whatever the
+    // system's 3D colours are.
+    const GdiPen white(CreatePen(PS_SOLID, 1, RGB(255, 255, 255)));
+    const GdiPen black(CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
+    const int right = client.right - 1;
+    const int bottom = client.bottom - 1;
+    {
+        SelectionGuard pen(dc, white.Get());
+        MoveToEx(dc, client.left, bottom, nullptr);
+        LineTo(dc, client.left, client.top);
+        LineTo(dc, right, client.top);
+    }
+    SelectionGuard pen(dc, black.Get());
+    MoveToEx(dc, right, client.top, nullptr);
+    LineTo(dc, right, bottom);
+    LineTo(dc, client.left - 1, bottom);
 }
 
 void FRuler::OnPaint(HDC dc, const RECT&) {
@@ -159,10 +173,12 @@ void FVRuler::Draw(HDC dc) const {
     RECT client{};
     GetClientRect(Handle(), &client);
     DrawFrame(dc, client);
-    // Worked out along the ruler from its bottom, so labels and the end area read as on the
-    // horizontal ruler.
-    TickSet ticks =
-        ComputeTicks(ValueMapping(0, client.bottom, range_.min, range_.max), Intervals(dc));
+    // The grid's ticks, at the panel's pixels, then counted along the ruler from its bottom so
+    // labels and the end area read as on the horizontal ruler.
+    TickSet ticks = PanelTicks(dc, client.bottom);
+    for (Tick& tick : ticks.ticks) {
+        tick.pixel = client.bottom - tick.pixel;
+    }
     GdiFont font = LabelFont(dc, 900);
     SelectionGuard selectedFont(dc, font.Get());
     RulerTextPainter painter(dc, /*upright=*/false, client.bottom);

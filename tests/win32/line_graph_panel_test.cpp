@@ -60,6 +60,28 @@ TEST_F(LineGraphPanel, GridLinesAreDottedAtTheRulerTicks) {
         EXPECT_GT(black, area.bottom / 4) << tick.pixel;
         EXPECT_LT(black, area.bottom * 3 / 4) << tick.pixel;
     }
+    // Across at the vertical ruler's major marks, not a pixel above or below them.
+    FVRuler& vertical = graph.Container()->VerticalRuler();
+    RECT side{};
+    GetClientRect(vertical.Handle(), &side);
+    const WindowDc screen(nullptr);
+    MemoryCanvas drawn(screen.Get(), side.right, side.bottom);
+    ASSERT_TRUE(drawn);
+    vertical.Draw(drawn.Dc());
+    const Picture ruler = Picture::OfDc(drawn.Dc(), side);
+    const TickSet rows = vertical.PanelTicks(panel->BitmapDc(), area.bottom);
+    ASSERT_GE(rows.ticks.size(), 3u);
+    const int markEnd = side.right - 4;  // the far end of a major mark
+    for (const Tick& tick : rows.ticks) {
+        if (tick.pixel <= 0 || tick.pixel >= area.bottom - 1) {
+            continue;
+        }
+        EXPECT_EQ(ruler.At(markEnd, tick.pixel), RGB(0, 0, 0)) << tick.pixel;
+        const int black =
+            picture.Count(RGB(0, 0, 0), RECT{0, tick.pixel, area.right, tick.pixel + 1});
+        EXPECT_GT(black, area.right / 4) << tick.pixel;
+        EXPECT_LT(black, area.right * 3 / 4) << tick.pixel;
+    }
     const int between = (ticks.ticks[0].pixel + ticks.ticks[1].pixel) / 2;
     const int y = YMapping(area, Range().y).PixelOf(0.5 * (0 + 1));  // between two Y ticks
     EXPECT_EQ(picture.At(between, y), RGB(255, 255, 255));
