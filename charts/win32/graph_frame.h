@@ -1,22 +1,30 @@
 #pragma once
-// The frame inside the graph window: it holds the rulers and the panel (and, docked, the list
-// of points), hands the graph window's events on to them, and runs the refresh timer.
+// The frame inside the graph window: it holds the rulers and the panel, and the "Points" bar
+// docked on one of its edges (or floating), hands the graph window's events on to them, and
+// runs the refresh timer.
 #include "base/win32/window.h"
 #include "charts/win32/graph_base_class.h"
 #include "charts/win32/graph_container.h"
+#include "charts/win32/point_view_bar.h"
 
 namespace tarvik {
 
-class CGraphFrame : public Window, public CGraphBaseClass {
+class CGraphFrame : public Window, public CGraphBaseClass, private CSizingControlBar::Host {
   public:
     static constexpr UINT_PTR kRefreshTimer = 0x12345;
     static constexpr UINT kRefreshMilliseconds = 100;
 
-    CGraphFrame(const GraphSource& graphs, FileChooser* files, bool refreshOnTimer);
+    CGraphFrame(const GraphSource& graphs, GraphQuestions questions, bool refreshOnTimer);
 
     CGraphContainer& Container() { return container_; }
     const CGraphContainer& Container() const { return container_; }
+    CPointViewBar& PointBar() { return bar_; }
     int refreshTicks() const { return refreshTicks_; }
+
+    void ShowPointBar(bool on) { bar_.Show(on); }
+
+    void AppendMenuItems(HMENU menu) override;
+    bool OnMenuCommand(int id) override;
 
   protected:
     WindowClassDescription ClassDescription() const override { return {"TarvikGraphFrame"}; }
@@ -28,7 +36,10 @@ class CGraphFrame : public Window, public CGraphBaseClass {
     bool OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
   private:
+    void BarChanged() override;
+
     CGraphContainer container_;
+    CPointViewBar bar_;
     bool refreshOnTimer_;
     int refreshTicks_ = 0;
 };
