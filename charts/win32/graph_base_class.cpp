@@ -1,5 +1,7 @@
 #include "charts/win32/graph_base_class.h"
 
+#include "base/win32/property_sheet.h"
+
 namespace tarvik {
 
 namespace {
@@ -42,6 +44,35 @@ bool PassChainCommand(HWND start, int id) {
         }
     }
     return false;
+}
+
+void ShowChainMenu(HWND start, HWND owner, POINT screen) {
+    OwnedMenu menu = BuildChainMenu(start);
+    if (!menu) {
+        return;
+    }
+    if (screen.x == -1 && screen.y == -1) {
+        screen = POINT{0, 0};
+        ClientToScreen(owner, &screen);
+    }
+    const int chosen = static_cast<int>(TrackPopupMenu(menu.Get(), TPM_RETURNCMD | TPM_RIGHTBUTTON,
+                                                       screen.x, screen.y, 0, owner, nullptr));
+    if (chosen != 0) {
+        PassChainCommand(start, chosen);
+    }
+}
+
+INT_PTR RunChainPropertySheet(HWND start) {
+    const std::vector<CGraphBaseClass*> chain = GraphChainFrom(start);
+    std::vector<PropertyPage*> pages;
+    for (CGraphBaseClass* member : chain) {
+        member->AppendPropertyPages(pages);
+    }
+    const INT_PTR answer = RunPropertySheet(GetAncestor(start, GA_ROOT), "Properties", pages);
+    for (CGraphBaseClass* member : chain) {
+        member->ReleasePropertyPages(answer);
+    }
+    return answer;
 }
 
 }  // namespace tarvik

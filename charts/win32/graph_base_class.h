@@ -2,11 +2,11 @@
 // The chain the graph window's parts form from the panel up to the graph window: each adds its
 // part of the context menu and its property pages, and hears the commands chosen.
 #include <windows.h>
-#include <prsht.h>
 
 #include <vector>
 
 #include "base/win32/handles.h"
+#include "base/win32/property_page.h"
 
 namespace tarvik {
 
@@ -16,8 +16,9 @@ class CGraphBaseClass {
     virtual void AppendMenuItems(HMENU) {}
     // True when the command was this member's.
     virtual bool OnMenuCommand(int) { return false; }
-    virtual void AppendPropertyPages(std::vector<HPROPSHEETPAGE>&) {}
-    // Applies the pages when the sheet answered OK, frees them in any case.
+    // The member keeps the pages it adds until ReleasePropertyPages.
+    virtual void AppendPropertyPages(std::vector<PropertyPage*>&) {}
+    // Applies the pages when the sheet answered IDOK, frees them in any case.
     virtual void ReleasePropertyPages(INT_PTR) {}
 };
 
@@ -39,5 +40,13 @@ using OwnedMenu = UniqueHandle<MenuTraits>;
 OwnedMenu BuildChainMenu(HWND start);
 // Passes the command up the chain until one member takes it.
 bool PassChainCommand(HWND start, int id);
+
+// The chain's menu from `start`, tracked for `owner` at `screen` ((-1, -1), from the keyboard,
+// puts it at the owner's top left corner); the chosen command goes up the chain from `start`.
+void ShowChainMenu(HWND start, HWND owner, POINT screen);
+
+// "Properties": a modal sheet of the pages the chain from `start` offers, nearest member's
+// first, then each member applies (on OK) and frees its pages. Returns the sheet's answer.
+INT_PTR RunChainPropertySheet(HWND start);
 
 }  // namespace tarvik

@@ -24,8 +24,10 @@ RECT WindowArea(HWND window, HWND parent) {
 }
 }  // namespace
 
-CGraphContainer::CGraphContainer(const GraphSource& graphs, FileChooser* files)
-    : files_(files), panel_(graphs, &horizontal_, &vertical_) {
+CGraphContainer::CGraphContainer(const GraphSource& graphs, GraphQuestions questions)
+    : files_(questions.files),
+      prompt_(questions.prompt),
+      panel_(graphs, &horizontal_, &vertical_, questions) {
     horizontal_.SetRange(0.0, 10.0, false);
     vertical_.SetRange(0.0, 10.0, false);
 }
@@ -35,7 +37,7 @@ bool CGraphContainer::OnCreate() {
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
     return horizontal_.Create(Handle(), kNoArea, kHorizontalRulerId, style) &&
            vertical_.Create(Handle(), kNoArea, kVerticalRulerId, style) &&
-           panel_.Create(Handle(), kNoArea, kPanelId, style);
+           panel_.Create(Handle(), kNoArea, kPanelId, style | WS_TABSTOP);
 }
 
 void CGraphContainer::OnDestroy() {
@@ -92,28 +94,17 @@ DibImage CGraphContainer::Picture() const {
 
 bool CGraphContainer::OnMenuCommand(int id) {
     if (id == IDM_GRAPH_COPY_PICTURE) {
-        CopyPictureToClipboard(Handle(), Picture());
+        CopyPictureOrTell(Handle(), Picture(), prompt_.For(GetAncestor(Handle(), GA_ROOT)));
         return true;
     }
     if (id == IDM_GRAPH_SAVE_PICTURE) {
-        SavePicture();
+        if (files_) {
+            AskAndSavePicture(*files_, "graph.png", Picture(),
+                              prompt_.For(GetAncestor(Handle(), GA_ROOT)));
+        }
         return true;
     }
     return false;
-}
-
-void CGraphContainer::SavePicture() {
-    if (!files_) {
-        return;
-    }
-    FileQuestion question;
-    question.filter = FilterFromBars("PNG picture (*.png)|*.png||");
-    question.defaultExtension = "png";
-    question.initialName = "graph.png";
-    question.promptOverwrite = true;
-    if (const std::optional<std::string> path = files_->ChooseSaveFile(question)) {
-        SavePicturePng(*path, Picture());
-    }
 }
 
 }  // namespace tarvik

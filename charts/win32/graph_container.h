@@ -3,18 +3,19 @@
 // along the top and the plotting panel in the rest. It also makes the pictures of the graph
 // that users copy or save.
 #include "base/file_chooser.h"
+#include "base/win32/fallback_questions.h"
 #include "base/win32/gdi.h"
 #include "base/win32/window.h"
 #include "charts/win32/graph_base_class.h"
 #include "charts/win32/graph_panel.h"
+#include "charts/win32/graph_questions.h"
 #include "charts/win32/ruler.h"
 
 namespace tarvik {
 
 class CGraphContainer : public Window, public CGraphBaseClass {
   public:
-    // Without a file chooser "Save picture..." does nothing.
-    CGraphContainer(const GraphSource& graphs, FileChooser* files);
+    CGraphContainer(const GraphSource& graphs, GraphQuestions questions);
 
     CGraphPanel& Panel() { return panel_; }
     const CGraphPanel& Panel() const { return panel_; }
@@ -34,9 +35,8 @@ class CGraphContainer : public Window, public CGraphBaseClass {
     bool OnEraseBackground(HDC) override { return true; }
 
   private:
-    void SavePicture();
-
     FileChooser* files_;
+    FallbackPrompt prompt_;
     FHRuler horizontal_;
     FVRuler vertical_;
     CGraphPanel panel_;

@@ -2,6 +2,7 @@
 
 #include "charts/graph_fit.h"
 #include "charts/ruler_layout.h"
+#include "charts/win32/picture_export.h"
 
 namespace tarvik {
 
@@ -11,8 +12,10 @@ UINT Checked(bool on) {
 }
 }  // namespace
 
-CGraphPanel::CGraphPanel(const GraphSource& graphs, FHRuler* horizontal, FVRuler* vertical)
+CGraphPanel::CGraphPanel(const GraphSource& graphs, FHRuler* horizontal, FVRuler* vertical,
+                         GraphQuestions questions)
     : graphs_(graphs),
+      questions_(questions),
       horizontal_(horizontal),
       vertical_(vertical),
       background_(CreateSolidBrush(RGB(255, 255, 255))) {}
@@ -151,8 +154,9 @@ void CGraphPanel::AppendMenuItems(HMENU menu) {
     AppendMenuA(fit, MF_STRING, IDM_GRAPH_FIT_PAGE, "Page");
     AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(fit), "Fit...");
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(menu, MF_STRING, IDM_GRAPH_COPY_PICTURE, "Copy picture");
-    AppendMenuA(menu, MF_STRING, IDM_GRAPH_SAVE_PICTURE, "Save picture...");
+    AppendMenuA(menu, MF_STRING, IDM_GRAPH_PROPERTIES, "Properties");
+    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    AppendPictureItems(menu);
 }
 
 bool CGraphPanel::OnMenuCommand(int id) {
@@ -193,9 +197,26 @@ bool CGraphPanel::OnMenuCommand(int id) {
         case IDM_GRAPH_FIT_PAGE:
             Fit(id);
             return true;
+        case IDM_GRAPH_PROPERTIES:
+            RunChainPropertySheet(Handle());
+            return true;
         default:
             return false;
     }
+}
+
+void CGraphPanel::AppendPropertyPages(std::vector<PropertyPage*>& pages) {
+    generalPage_ = std::make_unique<CGraphPropertyPage>(Range(), flags_, questions_.prompt);
+    pages.push_back(generalPage_.get());
+}
+
+void CGraphPanel::ReleasePropertyPages(INT_PTR answer) {
+    if (generalPage_ && answer == IDOK) {
+        // The graph window redraws everything once every page is applied.
+        SetRange(generalPage_->range(), false);
+        SetFlags(generalPage_->flags(), false);
+    }
+    generalPage_.reset();
 }
 
 void CGraphPanel::Fit(int command) {

@@ -2,7 +2,9 @@
 // The plotting surface of the graph window: the graphs, their marks and the grid rendered
 // into an off-screen bitmap, new points drawn one segment at a time, the context menu and its
 // commands, the mouse coordinates tooltip, panning, the rubber band and the zoom tool.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "base/win32/gdi.h"
 #include "base/win32/window.h"
@@ -10,6 +12,8 @@
 #include "charts/panel_flags.h"
 #include "charts/win32/graph_base_class.h"
 #include "charts/win32/graph_events.h"
+#include "charts/win32/graph_general_page.h"
+#include "charts/win32/graph_questions.h"
 #include "charts/win32/graph_source.h"
 #include "charts/win32/ruler.h"
 #include "charts/win32/zoom_tracker.h"
@@ -20,7 +24,8 @@ namespace tarvik {
 class CGraphPanel : public Window, public CGraphBaseClass {
   public:
     // The rulers may be null: the range then reads 0.0 to 10.0 and no grid is drawn.
-    CGraphPanel(const GraphSource& graphs, FHRuler* horizontal, FVRuler* vertical);
+    CGraphPanel(const GraphSource& graphs, FHRuler* horizontal, FVRuler* vertical,
+                GraphQuestions questions = {});
     ~CGraphPanel() override;
 
     int flags() const { return flags_; }
@@ -48,6 +53,8 @@ class CGraphPanel : public Window, public CGraphBaseClass {
 
     void AppendMenuItems(HMENU menu) override;
     bool OnMenuCommand(int id) override;
+    void AppendPropertyPages(std::vector<PropertyPage*>& pages) override;
+    void ReleasePropertyPages(INT_PTR answer) override;
 
   protected:
     WindowClassDescription ClassDescription() const override {
@@ -62,6 +69,8 @@ class CGraphPanel : public Window, public CGraphBaseClass {
     void OnButtonDown(MouseButton button, int x, int y, WPARAM keys) override;
     void OnButtonUp(MouseButton button, int x, int y, WPARAM keys) override;
     bool OnContextMenu(HWND clicked, POINT screen) override;
+    bool OnCommand(int id, int code, HWND control) override;
+    bool OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void OnCaptureLost() override;
 
   private:
@@ -74,6 +83,8 @@ class CGraphPanel : public Window, public CGraphBaseClass {
     int MarkHalf() const;
 
     const GraphSource& graphs_;
+    GraphQuestions questions_;
+    std::unique_ptr<CGraphPropertyPage> generalPage_;
     FHRuler* horizontal_;
     FVRuler* vertical_;
     int flags_ = kDefaultPanelFlags;

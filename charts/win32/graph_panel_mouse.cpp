@@ -80,6 +80,8 @@ void CGraphPanel::OnMouseMove(int x, int y, WPARAM) {
 }
 
 void CGraphPanel::OnButtonDown(MouseButton button, int x, int y, WPARAM keys) {
+    // A click gives the keyboard to the graph, so the menu key opens its menu.
+    SetFocus(Handle());
     if (button != MouseButton::kLeft) {
         return;
     }
@@ -126,21 +128,22 @@ void CGraphPanel::OnCaptureLost() {
     tracker_.EndDrag();
 }
 
+bool CGraphPanel::OnCommand(int id, int, HWND) {
+    // The menu's commands also come as commands, from a keyboard shortcut or another program.
+    return id >= IDM_GRAPH_POINT_MARKS && id <= IDM_GRAPH_SAVE_PICTURE &&
+           PassChainCommand(Handle(), id);
+}
+
+bool CGraphPanel::OnOtherMessage(UINT message, WPARAM, LPARAM, LRESULT&) {
+    if (message == WM_SETFOCUS || message == WM_KILLFOCUS) {
+        // The focus rectangle comes and goes.
+        Invalidate();
+    }
+    return false;
+}
+
 bool CGraphPanel::OnContextMenu(HWND, POINT screen) {
-    OwnedMenu menu = BuildChainMenu(Handle());
-    if (!menu) {
-        return true;
-    }
-    if (screen.x == -1 && screen.y == -1) {
-        POINT corner{0, 0};
-        ClientToScreen(Handle(), &corner);
-        screen = corner;
-    }
-    const int chosen = static_cast<int>(TrackPopupMenu(menu.Get(), TPM_RETURNCMD | TPM_RIGHTBUTTON,
-                                                       screen.x, screen.y, 0, Handle(), nullptr));
-    if (chosen != 0) {
-        PassChainCommand(Handle(), chosen);
-    }
+    ShowChainMenu(Handle(), Handle(), screen);
     return true;
 }
 

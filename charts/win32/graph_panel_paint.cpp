@@ -149,7 +149,8 @@ void CGraphPanel::DrawNewPoint(const GraphEvent& event) {
         Redraw();
         return;
     }
-    if (plan.action != NewPointAction::DrawOnly || !previousBitmap_) {
+    // A hidden graph's points are kept, not drawn.
+    if (plan.action != NewPointAction::DrawOnly || !previousBitmap_ || !graph->visible()) {
         return;
     }
     if (!bitmapValid_) {
@@ -190,6 +191,12 @@ void CGraphPanel::OnPaint(HDC dc, const RECT& dirty) {
         const RECT band{std::min(band_.left, band_.right), std::min(band_.top, band_.bottom),
                         std::max(band_.left, band_.right), std::max(band_.top, band_.bottom)};
         DrawFocusRect(dc, &band);
+    }
+    if (GetFocus() == Handle()) {
+        RECT client{};
+        GetClientRect(Handle(), &client);
+        InflateRect(&client, -1, -1);
+        DrawFocusRect(dc, &client);
     }
 }
 

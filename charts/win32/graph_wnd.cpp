@@ -8,8 +8,8 @@ namespace {
 constexpr int kFrameId = 11008;
 }  // namespace
 
-CGraphWnd::CGraphWnd(int slots, FileChooser* files)
-    : slots_(static_cast<std::size_t>(std::max(slots, 0))), files_(files) {}
+CGraphWnd::CGraphWnd(int slots, GraphQuestions questions)
+    : slots_(static_cast<std::size_t>(std::max(slots, 0))), questions_(questions) {}
 
 CGraphWnd::~CGraphWnd() {
     // The frame's windows read the graphs while they go: destroy them before the graphs.
@@ -21,16 +21,17 @@ CGraphWnd::~CGraphWnd() {
 HWND CGraphWnd::Create(const std::string& title, const RECT& area, HWND parent, int id, DWORD style,
                        bool refreshOnTimer) {
     refreshOnTimer_ = refreshOnTimer;
-    return Window::Create(parent, area, id, style | WS_CLIPCHILDREN, 0, title);
+    // The keyboard's Tab walk goes on into the point list bar.
+    return Window::Create(parent, area, id, style | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, title);
 }
 
 bool CGraphWnd::OnCreate() {
     JoinGraphChain(Handle(), this);
-    frame_ = std::make_unique<CGraphFrame>(*this, files_, refreshOnTimer_);
+    frame_ = std::make_unique<CGraphFrame>(*this, questions_, refreshOnTimer_);
     RECT client{};
     GetClientRect(Handle(), &client);
-    return frame_->Create(Handle(), client, kFrameId, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN) !=
-           nullptr;
+    return frame_->Create(Handle(), client, kFrameId, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
+                          WS_EX_CONTROLPARENT) != nullptr;
 }
 
 void CGraphWnd::OnDestroy() {
@@ -200,6 +201,37 @@ void CGraphWnd::GetAxisRange(double& xMin, double& xMax, double& yMin, double& y
     yMax = range.y.max;
 }
 
+void CGraphWnd::AppendPropertyPages(std::vector<PropertyPage*>& pages) {
+    axisPage_ = std::make_unique<CAxisPropertyPage>(xAxis_, yAxis_, questions_.prompt);
+    CGraphicsPropertyPage::Copies copies;
+    int position = -1;
+    for (const CGraphProps* graph = GetFirstGraph(position); graph;
+         graph = GetNextGraph(position)) {
+        copies.push_back(std::make_unique<CGraphProps>(*graph));
+        copies.back()->SetSlot(position);
+    }
+    graphsPage_ = std::make_unique<CGraphicsPropertyPage>(std::move(copies), questions_.colors);
+    pages.push_back(axisPage_.get());
+    pages.push_back(graphsPage_.get());
+}
+
+void CGraphWnd::ReleasePropertyPages(INT_PTR answer) {
+    if (answer == IDOK && axisPage_ && graphsPage_) {
+        const AxisProperties& x = axisPage_->x();
+        const AxisProperties& y = axisPage_->y();
+        SetAxisProps(x.title(), x.unit(), x.precision(), 1, false);
+        SetAxisProps(y.title(), y.unit(), y.precision(), 0, false);
+        for (const auto& copy : graphsPage_->copies()) {
+            if (CGraphProps* graph = GetGraph(copy->slot())) {
+                *graph = *copy;
+            }
+        }
+        UpdateWindows(-1);
+    }
+    axisPage_.reset();
+    graphsPage_.reset();
+}
+
 std::optional<ValueBox> CGraphWnd::BoundRect() const {
     VisibleBounds bounds;
     for (const auto& props : slots_) {
@@ -248,6 +280,12 @@ void CGraphWnd::UpdateWindows(int what) {
 }
 
 void CGraphWnd::SetBarsVisibility(int bits) {
+    if (frame_ && (bits & 0x01)) {
+        frame_->ShowPointBar(true);
+    }
+    if (frame_ && (bits & 0x02)) {
+        frame_->ShowPointBar(false);
+    }
     if (bits & 0x04) {
         GraphEvent event;
         event.code = GraphEventCode::LiveUpdateOff;

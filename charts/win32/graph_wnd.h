@@ -6,20 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "base/file_chooser.h"
 #include "base/win32/window.h"
 #include "charts/axis_format.h"
 #include "charts/win32/graph_base_class.h"
+#include "charts/win32/graph_axis_page.h"
 #include "charts/win32/graph_frame.h"
+#include "charts/win32/graph_graphs_page.h"
 #include "charts/win32/graph_props.h"
+#include "charts/win32/graph_questions.h"
 #include "charts/win32/graph_source.h"
 
 namespace tarvik {
 
 class CGraphWnd : public Window, public virtual CGraphBaseClass, public GraphSource {
   public:
-    // Without a file chooser "Save picture..." does nothing.
-    explicit CGraphWnd(int slots, FileChooser* files = nullptr);
+    explicit CGraphWnd(int slots, GraphQuestions questions = {});
     ~CGraphWnd() override;
 
     HWND Create(const std::string& title, const RECT& area, HWND parent, int id, DWORD style,
@@ -49,9 +50,12 @@ class CGraphWnd : public Window, public virtual CGraphBaseClass, public GraphSou
                               int axis, bool redraw);
     std::string FormatAxisOutput(double value, int axis, int formatIndex) const override;
     virtual void UpdateWindows(int what);
-    // The point list bar arrives with the property pages; until then only its live-update
-    // switches are passed on.
+    // 0x01 shows the point list bar, 0x02 hides it, 0x04 and 0x08 switch its live update off
+    // and on.
     virtual void SetBarsVisibility(int bits);
+
+    void AppendPropertyPages(std::vector<PropertyPage*>& pages) override;
+    void ReleasePropertyPages(INT_PTR answer) override;
 
     std::optional<ValueBox> BoundRect() const override;
 
@@ -74,9 +78,11 @@ class CGraphWnd : public Window, public virtual CGraphBaseClass, public GraphSou
     int count_ = 0;
     AxisProperties xAxis_;
     AxisProperties yAxis_;
-    FileChooser* files_;
+    GraphQuestions questions_;
     bool refreshOnTimer_ = false;
     std::unique_ptr<CGraphFrame> frame_;
+    std::unique_ptr<CAxisPropertyPage> axisPage_;
+    std::unique_ptr<CGraphicsPropertyPage> graphsPage_;
 };
 
 }  // namespace tarvik

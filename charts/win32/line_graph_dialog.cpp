@@ -1,18 +1,27 @@
 #include "charts/win32/line_graph_dialog.h"
 
 #include "base/format.h"
-#include "base/win32/open_save_dialogs.h"
 #include "charts/graph_colors.h"
 #include "charts/y_top.h"
 #include "res/resource_ids.h"
 
 namespace tarvik {
 
-CLinegraph::CLinegraph(const AppState& state, FileChooser* files)
-    : Dialog(IDD_LINE_GRAPH), state_(state), graph_(kGraphSlots, files) {}
+CLinegraph::CLinegraph(const AppState& state, GraphQuestions questions)
+    : Dialog(IDD_LINE_GRAPH),
+      state_(state),
+      graph_(kGraphSlots, WithFiles(questions, windowsFiles_)) {}
+
+GraphQuestions CLinegraph::WithFiles(GraphQuestions questions, FileChooser& files) {
+    if (!questions.files) {
+        questions.files = &files;
+    }
+    return questions;
+}
 
 BOOL CLinegraph::OnInit() {
     loop_ = 0;
+    windowsFiles_.SetOwner(Handle());
     const ResultSet& results = state_.results;
     const int yMax = LineGraphYTop(HighestSeriesValue(results.Records()));
     RECT area{};
@@ -40,8 +49,7 @@ BOOL CLinegraph::OnInit() {
 }
 
 void ShowLineGraphDialog(HWND owner, const PageContext& context) {
-    CommonFileDialogs files(owner);
-    CLinegraph dialog(context.state, &files);
+    CLinegraph dialog(context.state);
     dialog.DoModal(owner);
 }
 

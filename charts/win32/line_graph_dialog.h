@@ -4,8 +4,9 @@
 #include <windows.h>
 
 #include "app/app_state.h"
-#include "base/file_chooser.h"
 #include "base/win32/dialog.h"
+#include "base/win32/open_save_dialogs.h"
+#include "charts/win32/graph_questions.h"
 #include "charts/win32/graph_wnd.h"
 
 namespace tarvik {
@@ -16,7 +17,8 @@ class CLinegraph : public Dialog {
     // The graph window leaves this much of the client area for the button below it.
     static constexpr int kBottomMargin = 60;
 
-    CLinegraph(const AppState& state, FileChooser* files);
+    // Questions left out are asked with the system's own dialogs, owned by this one.
+    explicit CLinegraph(const AppState& state, GraphQuestions questions = {});
 
     CGraphWnd& Graph() { return graph_; }
     int loopCounter() const { return loop_; }
@@ -25,7 +27,10 @@ class CLinegraph : public Dialog {
     BOOL OnInit() override;
 
   private:
+    static GraphQuestions WithFiles(GraphQuestions questions, FileChooser& files);
+
     const AppState& state_;
+    CommonFileDialogs windowsFiles_;
     CGraphWnd graph_;
     int loop_ = 0;
 };
