@@ -41,7 +41,7 @@ TEST_F(LineGraphDialog, OneGraphPerRecordUpToMaxResults) {
         for (int i = 0; i < c.records; ++i) {
             state.results.Add(Record(Format("DM-Map%d", i), std::vector<float>(i + 2, 30.0f + i)));
         }
-        OpenedDialog<CLinegraph> opened(Host(), state, nullptr);
+        OpenedDialog<CLinegraph> opened(Host(), state);
         CGraphWnd& graph = opened.dialog.Graph();
         EXPECT_EQ(graph.GetGraphCount(), c.graphs) << c.maxResults << " " << c.records;
         for (int i = 0; i < c.graphs; ++i) {
@@ -66,7 +66,7 @@ TEST_F(LineGraphDialog, AxesTitlesAndRangesFollowTheRecords) {
         AppState state;
         state.results.Add(Record("DM-Antalus", {10.0f, c.highest, 12.0f, 11.0f}));
         state.results.Add(Record("CTF-Face3", {9.0f, 8.0f}));
-        OpenedDialog<CLinegraph> opened(Host(), state, nullptr);
+        OpenedDialog<CLinegraph> opened(Host(), state);
         CGraphWnd& graph = opened.dialog.Graph();
         double xMin = -1, xMax = -1, yMin = -1, yMax = -1;
         graph.GetAxisRange(xMin, xMax, yMin, yMax);
@@ -84,7 +84,7 @@ TEST_F(LineGraphDialog, AxesTitlesAndRangesFollowTheRecords) {
 
 TEST_F(LineGraphDialog, NoRecordsOpensAndPaintsAnEmptyGraph) {
     AppState state;
-    OpenedDialog<CLinegraph> opened(Host(), state, nullptr);
+    OpenedDialog<CLinegraph> opened(Host(), state);
     ASSERT_NE(opened.hwnd, nullptr);
     CGraphWnd& graph = opened.dialog.Graph();
     double xMin = -1, xMax = -1, yMin = -1, yMax = -1;

@@ -69,8 +69,13 @@ TEST_F(LineGraphMenu, ItemsInOrderWithChecksAndGreying) {
         "  1008 Height",
         "  1009 Page",
         "-",
+        "100B Properties",
+        "-",
         "100C Copy picture",
         "100D Save picture...",
+        "-",
+        "> View",
+        "  100A Points [checked]",
     };
     EXPECT_EQ(MenuLines(), expected);
     Choose(IDM_GRAPH_ZOOM_TOOL);
@@ -162,7 +167,7 @@ TEST_F(LineGraphPicture, SavedAndCopiedPicturesShowThePanelWithItsRulers) {
     ScriptedFileChooser files;
     const std::string path = PathOf("graph.png");
     files.answers.push_back(path);
-    CGraphWnd graph(32, &files);
+    CGraphWnd graph(32, {&files});
     ASSERT_NE(graph.Create("Graph Window", RECT{0, 0, 300, 200}, GetDesktopWindow(), 11000,
                            WS_POPUP, true),
               nullptr);
@@ -189,10 +194,14 @@ TEST_F(LineGraphPicture, SavedAndCopiedPicturesShowThePanelWithItsRulers) {
     const DibImage picture = graph.Container()->Picture();
     EXPECT_EQ(copiedWidth, picture.width);
     EXPECT_EQ(copiedHeight, picture.height);
+    // The rulers and the panel, not the point list beside them.
     RECT client{};
-    GetClientRect(graph.Handle(), &client);
+    GetClientRect(graph.Container()->Handle(), &client);
     EXPECT_EQ(picture.width, client.right);
     EXPECT_EQ(picture.height, client.bottom);
+    RECT whole{};
+    GetClientRect(graph.Handle(), &whole);
+    EXPECT_LT(picture.width, whole.right);
     // The top left corner is ruler grey, the far corner the panel's white.
     EXPECT_EQ(ColorOfDibPixel(picture.At(3, 3)), RGB(192, 192, 192));
     EXPECT_EQ(ColorOfDibPixel(picture.At(picture.width - 3, picture.height - 3)),
