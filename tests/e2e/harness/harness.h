@@ -3,6 +3,7 @@
 #include "tests/e2e/harness/controls.h"
 #include "tests/e2e/harness/file_dialog.h"
 #include "tests/e2e/harness/game_fixture.h"
+#include "tests/e2e/harness/graph_window.h"
 #include "tests/e2e/harness/message_box.h"
 #include "tests/e2e/harness/paths.h"
 #include "tests/e2e/harness/registry.h"

@@ -29,6 +29,17 @@ constexpr int kTabNameCapacity = 256;
            << "\" has no tab set (no child dialog holding a SysTabControl32)";
 }
 
+::testing::AssertionResult RemoteTabSet::OfSheet(HWND sheet, RemoteTabSet* found) {
+    HWND tabs = FindWindowExA(sheet, nullptr, "SysTabControl32", nullptr);
+    if (!tabs) {
+        return ::testing::AssertionFailure()
+               << "the window \"" << WindowTitle(sheet) << "\" holds no SysTabControl32";
+    }
+    found->sheet_ = sheet;
+    found->tabControl_ = tabs;
+    return ::testing::AssertionSuccess();
+}
+
 std::vector<std::string> RemoteTabSet::Names() const {
     std::vector<std::string> names;
     const LRESULT count = AskWindow(tabControl_, TCM_GETITEMCOUNT, 0, 0, 0);

@@ -17,6 +17,8 @@ class RemoteTabSet {
     // The sheet among parent's direct children: a dialog-class window holding a
     // "SysTabControl32". Works for the main window and for a page that nests a sheet.
     static ::testing::AssertionResult Find(HWND parent, RemoteTabSet* found);
+    // A sheet that is a window of its own, such as a modal "Properties".
+    static ::testing::AssertionResult OfSheet(HWND sheet, RemoteTabSet* found);
 
     HWND Sheet() const { return sheet_; }
     HWND TabControl() const { return tabControl_; }

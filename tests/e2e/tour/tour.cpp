@@ -244,6 +244,36 @@ bool RunCustomScript(const TarvikProcess& tarvik, const RemoteTabSet& tabs, Shot
            box.text == "Finished Benchmarking";
 }
 
+// The line graph's tools: the point list floating and docked again, and each page of
+// "Properties", left with Cancel.
+bool ShowGraphTools(const TarvikProcess& tarvik, HWND dialog, Shots& shots) {
+    RemoteGraphWindow window;
+    HWND floating = nullptr;
+    if (!Check(RemoteGraphWindow::Find(dialog, &window), "finding the graph window") ||
+        !Check(window.FloatBar(tarvik, &floating), "floating the point list")) {
+        return false;
+    }
+    shots.Take(dialog, "line-graph-points-floating");
+    HWND sheet = nullptr;
+    RemoteTabSet pages;
+    if (!Check(window.DockBar(tarvik, floating), "docking the point list") ||
+        !Check(window.OpenProperties(tarvik, &sheet), "opening Properties") ||
+        !Check(RemoteTabSet::OfSheet(sheet, &pages), "finding the property pages")) {
+        return false;
+    }
+    const char* const names[] = {"line-graph-properties-general", "line-graph-properties-axis",
+                                 "line-graph-properties-graphs"};
+    for (int page = 0; page < 3; ++page) {
+        if (!Check(pages.SelectPage(page), "switching property pages")) {
+            return false;
+        }
+        shots.Take(sheet, names[page]);
+    }
+    const auto isSheet = [](const WindowInfo& info) { return info.title == "Properties"; };
+    return Check(ClickButton(sheet, IDCANCEL), "leaving Properties") &&
+           Check(WaitForWindowGone(tarvik, isSheet, "the property sheet"), "waiting for it to go");
+}
+
 // Opens both graphs from the Results tab, photographs and closes each.
 bool ShowGraphs(const TarvikProcess& tarvik, const RemoteTabSet& tabs, Shots& shots) {
     const struct {
@@ -264,6 +294,9 @@ bool ShowGraphs(const TarvikProcess& tarvik, const RemoteTabSet& tabs, Shots& sh
         }
         Sleep(700);  // the bar graph redraws on its half-second timer
         shots.Take(dialog, graph.shot);
+        if (graph.button == IDC_RESULTS_LINE_GRAPH && !ShowGraphTools(tarvik, dialog, shots)) {
+            return false;
+        }
         shown = Check(ClickButton(dialog, IDOK), "closing the graph") &&
                 Check(WaitForWindowGone(tarvik, isGraph, graph.title), "waiting for it to close");
     }
