@@ -1,5 +1,6 @@
 #include "charts/bar_results.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -42,7 +43,7 @@ BarAxisScale BarAxisScaleOf(const std::vector<BarRecord>& records) {
     }
     scale.rounded = RoundedRate(scale.highest);
     scale.tens = (scale.rounded / 10) * 10;
-    scale.yMax = scale.tens + scale.tens / 2;
+    scale.yMax = std::max(scale.tens + scale.tens / 2, kSmallestAxisTop);
     scale.step = ((scale.yMax / 10 + 5) / 10) * 10;
     if (scale.step <= 0) {
         scale.step = kSmallAxisStep;

@@ -35,6 +35,9 @@ int RoundedRate(double rate);
 // Below a Y maximum of 50 the step formula gives 0, which the tick count would divide by;
 // this step then gives 3, 6 or 9 ticks with round labels.
 constexpr int kSmallAxisStep = 5;
+// Below a highest rate of 9.5 (or without records) the formula's Y maximum is 0, an axis without
+// ticks on which every bar would reach the top: the axis goes up to this instead.
+constexpr int kSmallestAxisTop = 15;
 
 // The Y axis: the highest high rate (0 without records), that rounded, cut to tens, half as
 // much again on top, and a step of about a tenth of that in tens.

@@ -134,9 +134,10 @@ TEST(LayOutBarGraph, SkipsValuesOfMinusOneAndBelowAndColoursByGroupIndex) {
 TEST(LayOutBarGraph, WithoutRecordsDrawsTheEmptyAxesOnly) {
     const BarGraphLayout layout = LayOutBarGraph(BuildBarChart({}, {}), 700, 400, HalfHeightWide);
     EXPECT_FALSE(layout.hasLegend);
-    EXPECT_EQ(layout.xAxisLeft, 6 * 1 + 50);  // "0"
-    EXPECT_EQ(layout.xAxisWidth, 695 - 56 - 5);
-    EXPECT_TRUE(layout.yTicks.empty());
+    EXPECT_EQ(layout.xAxisLeft, 6 * 2 + 50);  // "15", the smallest axis's top
+    EXPECT_EQ(layout.xAxisWidth, 695 - 62 - 5);
+    ASSERT_EQ(layout.yTicks.size(), 3u);
+    EXPECT_EQ(layout.yTicks.back().label.text, "15");
     EXPECT_EQ(layout.seriesTicks.size(), 3u);
     EXPECT_TRUE(layout.bars.empty());
 }

@@ -29,7 +29,9 @@ TEST(BarAxisScale, FollowsTheHighestHighRate) {
         // Below a Y maximum of 50 the formula gives 0; the step becomes 5.
         {39.4, 39, 30, 45, 5, 9},
         {19.0, 19, 10, 15, 5, 3},
-        {9.4, 9, 0, 0, 5, 0},
+        // Below 9.5 the formula's top is 0, no axis at all: it stays at 15.
+        {9.4, 9, 0, 15, 5, 3},
+        {0.4, 0, 0, 15, 5, 3},
     };
     for (const auto& c : cases) {
         const BarAxisScale scale = BarAxisScaleOf(WithHighest(c.highest));
@@ -53,7 +55,7 @@ TEST(BarAxisScale, TakesTheLargestHighRateOfAllRecords) {
 
     const BarAxisScale none = BarAxisScaleOf({});
     EXPECT_DOUBLE_EQ(none.highest, 0.0);
-    EXPECT_EQ(none.yMax, 0);
+    EXPECT_EQ(none.yMax, kSmallestAxisTop);
     EXPECT_EQ(none.step, kSmallAxisStep);
     EXPECT_DOUBLE_EQ(BarAxisScaleOf(WithHighest(-20.0)).highest, 0.0);
 }
