@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "charts/graph_colors.h"
+#include "charts/win32/picture_export.h"
 #include "res/resource_ids.h"
 #include "results/map_result.h"
 #include "tests/common/recording_prompt.h"
@@ -70,6 +71,19 @@ int DarkPixels(const Picture& picture, const RECT& area) {
         }
     }
     return count;
+}
+
+// "<build>\\screenshots\\<name>.png", beside the end-to-end tests' pictures.
+std::string ScreenshotPath(const std::string& name) {
+    char program[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, program, sizeof(program));
+    std::string folder = program;
+    for (int up = 0; up < 2; ++up) {
+        folder = folder.substr(0, folder.find_last_of("\\/"));
+    }
+    folder += "\\screenshots";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    return folder + "\\" + name + ".png";
 }
 
 // The chart as the area shows it: the picture it repaints from.
@@ -257,6 +271,36 @@ TEST_F(BarGraphDialog, AnUnknownChartTypeIsToldOnceAndLeavesTheAreaWhite) {
     const Picture picture = AreaPicture(opened.hwnd);
     const RECT inside{1, 1, picture.Width() - 1, picture.Height() - 1};
     EXPECT_EQ(picture.Count(kColorWhite, inside), AreaOf(inside));
+}
+
+// Many results: every legend entry and swatch stays inside the chart, one below the other. The
+// pictures go to the screenshot folder for a look at Wine's fonts.
+TEST_F(BarGraphDialog, LegendOfOneFourAndSixteenResultsFitsInTheChart) {
+    const char* const maps[] = {"DM-Antalus", "DM-Asbestos", "CTF-Citadel", "BR-Endagra"};
+    for (const int count : {1, 4, 16}) {
+        std::vector<MapResult> records;
+        for (int i = 0; i < count; ++i) {
+            records.push_back(
+                Record(std::string(maps[i % 4]) + (i >= 4 ? " " + std::to_string(i) : ""), 10.0 + i,
+                       40.0 + 2 * i, 90.0 + 3 * i));
+        }
+        RecordingPrompt prompt;
+        OpenedDialog<Cgraphframedlg> opened(Host(), records, prompt);
+        const Picture picture = AreaPicture(opened.hwnd);
+        const BarGraphLayout& layout = opened.dialog.Layout();
+        ASSERT_EQ(layout.legend.entries.size(), static_cast<std::size_t>(count));
+        int previousBottom = layout.legend.heading.at.y;
+        for (const BarLegendEntry& entry : layout.legend.entries) {
+            const PixelRect& swatch = entry.swatch.rect;
+            EXPECT_GE(swatch.left, 0) << count;
+            EXPECT_LE(swatch.right, picture.Width()) << count;
+            EXPECT_LE(swatch.bottom, picture.Height()) << count;
+            EXPECT_GT(swatch.top, previousBottom - 1) << count << " " << entry.label.text;
+            previousBottom = swatch.bottom;
+        }
+        SavePicturePng(ScreenshotPath("bar_graph_" + std::to_string(count) + "_results"),
+                       picture.Image());
+    }
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ class Picture {
     static Picture OfBitmap(HBITMAP bitmap) { return Picture(ReadDibPixels(bitmap)); }
 
     bool Empty() const { return image_.Empty(); }
+    const DibImage& Image() const { return image_; }
     int Width() const { return image_.width; }
     int Height() const { return image_.height; }
     DibPixel PixelAt(int x, int y) const { return image_.At(x, y); }
