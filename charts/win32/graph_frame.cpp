@@ -19,7 +19,7 @@ bool CGraphFrame::OnCreate() {
     if (!container_.Create(Handle(), client, kContainerId,
                            WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
                            WS_EX_CONTROLPARENT) ||
-        !bar_.Create(*this, Handle(), container_.Panel().Handle())) {
+        !bar_.Create(*this, Handle(), container_.Panel().Handle(), refreshOnTimer_)) {
         return false;
     }
     BarChanged();

@@ -1,5 +1,6 @@
 #include "charts/win32/point_view_bar.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -16,8 +17,9 @@ constexpr int kDroppedItems = 8;
 CPointViewBar::CPointViewBar(const GraphSource& graphs)
     : CSizingControlBar("Points"), graphs_(graphs) {}
 
-bool CPointViewBar::Create(Host& host, HWND frame, HWND menuStart) {
+bool CPointViewBar::Create(Host& host, HWND frame, HWND menuStart, bool rowsOnTick) {
     menuStart_ = menuStart;
+    rowsOnTick_ = rowsOnTick;
     return CSizingControlBar::Create(host, frame, IDC_GRAPH_POINTS_BAR, kCreatedSize);
 }
 
@@ -60,6 +62,9 @@ void CPointViewBar::OnGraphEvent(const GraphEvent& event) {
 }
 
 void CPointViewBar::Apply(const GraphEvent& event) {
+    if (event.code != GraphEventCode::PointAdded && rowsBehind_) {
+        CatchUp();
+    }
     const bool mine = event.graph == shown_ && shown_ >= 0;
     switch (event.code) {
         case GraphEventCode::GraphAdded:
@@ -86,10 +91,12 @@ void CPointViewBar::Apply(const GraphEvent& event) {
         }
         case GraphEventCode::PointAdded:
             if (mine && live_) {
-                const int count = PointCount();
-                list_.SetItemCount(count, LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
-                list_.RedrawItems(event.point, count - 1);
-                list_.EnsureVisible(count - 1);
+                // Points come by the thousand when a graph is filled; the list takes its new
+                // length at the next refresh tick, not once a point.
+                rowsBehind_ = true;
+                if (!rowsOnTick_) {
+                    CatchUp();
+                }
             }
             break;
         case GraphEventCode::PointEdited:
@@ -163,6 +170,24 @@ int CPointViewBar::PointCount() const {
 void CPointViewBar::UpdateCommandState() {
     // Nothing to choose from, nothing to open.
     combo_.Enable(combo_.Count() > 0);
+    if (rowsBehind_) {
+        CatchUp();
+    }
+}
+
+void CPointViewBar::CatchUp() {
+    rowsBehind_ = false;
+    const int count = PointCount();
+    const int before = list_.ItemCount();
+    if (count != before) {
+        list_.SetItemCount(count, LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+        list_.RedrawItems(std::min(before, count), count - 1);
+    } else {
+        InvalidateRect(list_.Handle(), nullptr, FALSE);
+    }
+    if (live_ && count > 0) {
+        list_.EnsureVisible(count - 1);
+    }
 }
 
 bool CPointViewBar::OnCommand(int id, int code, HWND) {

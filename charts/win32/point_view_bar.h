@@ -16,12 +16,15 @@ class CPointViewBar : public CSizingControlBar {
 
     explicit CPointViewBar(const GraphSource& graphs);
 
-    // Docked on the right of `frame`; its context menu is the chain's from `menuStart`.
-    bool Create(Host& host, HWND frame, HWND menuStart);
+    // Docked on the right of `frame`; its context menu is the chain's from `menuStart`. With
+    // `rowsOnTick` the list takes added points at the frame's refresh ticks.
+    bool Create(Host& host, HWND frame, HWND menuStart, bool rowsOnTick);
 
     void OnGraphEvent(const GraphEvent& event);
     // The frame's refresh tick.
     void UpdateCommandState();
+    // Gives the list the shown graph's length now.
+    void CatchUp();
 
     // The slot of the graph listed, or -1.
     int shownGraph() const { return shown_; }
@@ -52,6 +55,8 @@ class CPointViewBar : public CSizingControlBar {
     int comboHeight_ = 0;
     int shown_ = -1;
     bool live_ = true;
+    bool rowsOnTick_ = false;
+    bool rowsBehind_ = false;
 };
 
 }  // namespace tarvik

@@ -67,7 +67,8 @@ TEST(LineGraph, AfterABenchmarkItListsPointsDocksFloatsAndTakesANewTitle) {
     EXPECT_EQ(titles[0].substr(titles[0].size() - 2), " 0");
     EXPECT_EQ(ComboBoxSelection(bar, IDC_GRAPH_POINTS_COMBO), 0);
     const HWND list = GetDlgItem(bar, IDC_GRAPH_POINTS_LIST);
-    EXPECT_GT(AskWindow(list, LVM_GETITEMCOUNT, 0, 0, 0), 10) << "one row a second of the run";
+    EXPECT_TRUE(WaitUntil([&] { return AskWindow(list, LVM_GETITEMCOUNT, 0, 0, 0) > 10; }))
+        << "one row a second of the run";
     Settle(dialog);
     EXPECT_TRUE(SaveScreenshot(dialog, "line_graph_points_docked"));
 

@@ -21,7 +21,10 @@ namespace {
 class PointBar : public GraphWindowSuite {
   protected:
     CPointViewBar& Bar() { return graph.Frame()->PointBar(); }
+    // The frame's refresh tick, at which the list takes the points added since the last one.
+    void Tick() { Bar().UpdateCommandState(); }
     std::vector<std::string> Rows() {
+        Tick();
         std::vector<std::string> rows;
         const C3DListCtrl& list = Bar().List();
         for (int row = 0; row < list.ItemCount(); ++row) {
@@ -81,6 +84,7 @@ TEST_F(PointBar, ComboAndListFollowGraphsAndPoints) {
     graph.AddPoint(first, 0.0, 40.5, true);
     graph.AddPoint(first, 1.0, 45.25, true);
     graph.AddPoint(second, 7.0, 9.0, true);
+    EXPECT_EQ(Bar().List().ItemCount(), 0) << "points are taken at the tick, not one by one";
     EXPECT_EQ(Rows(), (std::vector<std::string>{"0.0 s | 40.50 fps", "1.0 s | 45.25 fps",
                                                 "2.0 s | 50.00 fps"}));
     graph.EditPoint(first, 0, 3.0, 60.0, true);
@@ -92,6 +96,7 @@ TEST_F(PointBar, ComboAndListFollowGraphsAndPoints) {
     // Live update off: the list stays as it was until it comes on again.
     graph.SetBarsVisibility(0x04);
     graph.AddPoint(first, 4.0, 61.0, true);
+    Tick();
     EXPECT_EQ(Bar().List().ItemCount(), 2);
     graph.SetBarsVisibility(0x08);
     EXPECT_EQ(Bar().List().ItemCount(), 3);
@@ -113,6 +118,7 @@ TEST_F(PointBar, ListShowsGridLinesAndNoHorizontalScrollBar) {
     for (int second = 0; second < 60; ++second) {
         graph.AddPoint(slot, second, 40.0 + second % 7, true);
     }
+    Tick();
     PumpMessages();
     const HWND list = Bar().List().Handle();
     EXPECT_FALSE(GetWindowLongPtrA(list, GWL_STYLE) & WS_HSCROLL);
