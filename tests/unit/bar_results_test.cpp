@@ -129,7 +129,8 @@ TEST(BuildBarChart, WithoutRecordsHasEmptySeriesAndNoLegend) {
     EXPECT_EQ(graph.GroupCount(), 0);
     EXPECT_TRUE(graph.Colors().empty());
     EXPECT_FALSE(graph.LegendShown());
-    EXPECT_EQ(graph.NumTicks(), 0);
+    EXPECT_EQ(graph.MaxTick(), kSmallestAxisTop) << "an empty chart still has its axis";
+    EXPECT_EQ(graph.NumTicks(), 3);
 }
 
 TEST(BuildBarChart, RepeatsTheColoursPastTheEndOfTheList) {
