@@ -11,10 +11,12 @@
 
 namespace tarvik {
 
-class FallbackPrompt {
+// `Own` is the system dialog: it implements `Question` and takes its owner with SetOwner.
+template <typename Question, typename Own>
+class Fallback {
   public:
-    explicit FallbackPrompt(Prompt* given) : given_(given) {}
-    Prompt& For(HWND owner) {
+    explicit Fallback(Question* given) : given_(given) {}
+    Question& For(HWND owner) {
         if (given_) {
             return *given_;
         }
@@ -23,24 +25,11 @@ class FallbackPrompt {
     }
 
   private:
-    Prompt* given_;
-    MessageBoxPrompt own_;
+    Question* given_;
+    Own own_;
 };
 
-class FallbackColorChooser {
-  public:
-    explicit FallbackColorChooser(ColorChooser* given) : given_(given) {}
-    ColorChooser& For(HWND owner) {
-        if (given_) {
-            return *given_;
-        }
-        own_.SetOwner(owner);
-        return own_;
-    }
-
-  private:
-    ColorChooser* given_;
-    CommonColorDialog own_;
-};
+using FallbackPrompt = Fallback<Prompt, MessageBoxPrompt>;
+using FallbackColorChooser = Fallback<ColorChooser, CommonColorDialog>;
 
 }  // namespace tarvik
