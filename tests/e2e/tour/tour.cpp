@@ -91,15 +91,16 @@ bool RunStandardBenchmark(const TarvikProcess& tarvik, const RemoteTabSet& tabs,
 
 // Photographs whatever the Results tab brings up (loading dialog, score dialog, messages) and
 // answers it: the score dialog goes online when a results server is given, else shows the
-// results locally.
-bool FollowResults(const TarvikProcess& tarvik, HWND main, Shots& shots) {
+// results locally. After the standard benchmark the score dialog is waited for, however long a
+// busy machine takes to bring it up after the loading dialog.
+bool FollowResults(const TarvikProcess& tarvik, HWND main, Shots& shots, bool expectScore) {
     const bool online = !Environment("TARVIK_RESULTS_SERVER").empty();
     std::set<HWND> photographed;
     HWND score = nullptr;
     auto scoreAnswered = Clock::time_point{};
     auto lastSeen = Clock::now();
     const auto deadline = Clock::now() + Milliseconds{90000};
-    while (Clock::now() - lastSeen < Milliseconds{3000}) {
+    while (Clock::now() - lastSeen < Milliseconds{3000} || (expectScore && !score)) {
         if (Clock::now() > deadline) {
             std::fprintf(stderr,
                          "tour: the Results tab's windows did not close; Tarvik shows: %s\n",
@@ -344,9 +345,9 @@ int Tour() {
     }
     Shots shots(static_cast<int>(names.size()) + 2);
     const bool benchmarked =
-        RunEpicPreset(tarvik, tabs, shots) && FollowResults(tarvik, main, shots) &&
-        RunCustomScript(tarvik, tabs, shots) && FollowResults(tarvik, main, shots) &&
-        RunStandardBenchmark(tarvik, tabs, shots) && FollowResults(tarvik, main, shots) &&
+        RunEpicPreset(tarvik, tabs, shots) && FollowResults(tarvik, main, shots, false) &&
+        RunCustomScript(tarvik, tabs, shots) && FollowResults(tarvik, main, shots, false) &&
+        RunStandardBenchmark(tarvik, tabs, shots) && FollowResults(tarvik, main, shots, true) &&
         ShowGraphs(tarvik, tabs, shots);
     const bool ended = Check(ClickButton(main, IDC_EXIT), "pressing Exit") &&
                        Check(tarvik.WaitForExit(), "waiting for Tarvik to end");
