@@ -1,6 +1,6 @@
-// The line graph as a user opens it after a benchmark of the simulated game: the Results tab,
+// The graphs as a user opens them after a benchmark of the simulated game: the Results tab,
 // "Line Graphs", the points of a run in the "Points" bar docked and floating, a graph renamed
-// through "Properties", and "Close Window".
+// through "Properties", "Close Window", then "Benchmark Graph Results" of the same runs.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -40,7 +40,7 @@ bool IsTitled(const WindowInfo& window, const char* title) {
     return window.title == title;
 }
 
-TEST(LineGraph, AfterABenchmarkItListsPointsDocksFloatsAndTakesANewTitle) {
+TEST(Charts, AfterABenchmarkTheLineGraphListsDocksFloatsAndRenamesThenTheBarsShow) {
     GameFixture game;
     ASSERT_TRUE(game.Install(Installed::Full));
     TarvikSession session;
@@ -97,21 +97,33 @@ TEST(LineGraph, AfterABenchmarkItListsPointsDocksFloatsAndTakesANewTitle) {
     HWND prompt = nullptr;
     ASSERT_TRUE(WaitForWindow(session.tarvik, isTitlePrompt, "the title prompt", &prompt));
     EXPECT_EQ(ControlText(prompt, IDC_TITLE_TEXT), titles[0]);
-    ASSERT_TRUE(SetControlText(prompt, IDC_TITLE_TEXT, "Antalus, first flyby"));
+    ASSERT_TRUE(SetControlText(prompt, IDC_TITLE_TEXT, "Newest run, renamed"));
     ASSERT_TRUE(ClickButton(prompt, IDOK));
     ASSERT_TRUE(WaitForWindowGone(session.tarvik, isTitlePrompt, "the title prompt"));
     ASSERT_TRUE(WaitUntil(
-        [&] { return ControlText(graphsPage, IDC_GRAPHS_TITLE_TEXT) == "Antalus, first flyby"; }));
+        [&] { return ControlText(graphsPage, IDC_GRAPHS_TITLE_TEXT) == "Newest run, renamed"; }));
     ASSERT_TRUE(ClickButton(sheet, IDOK));
     const auto isSheet = [](const WindowInfo& window) { return IsTitled(window, "Properties"); };
     ASSERT_TRUE(WaitForWindowGone(session.tarvik, isSheet, "the property sheet"));
     ASSERT_TRUE(WaitUntil([&] {
         const std::vector<std::string> now = ComboBoxLines(bar, IDC_GRAPH_POINTS_COMBO);
-        return !now.empty() && now[0] == "Antalus, first flyby";
+        return !now.empty() && now[0] == "Newest run, renamed";
     })) << QuotedList(ComboBoxLines(bar, IDC_GRAPH_POINTS_COMBO));
 
     ASSERT_TRUE(ClickButton(dialog, IDOK));
     ASSERT_TRUE(WaitForWindowGone(session.tarvik, isGraph, "the line graph"));
+
+    // The same runs as bars.
+    ASSERT_TRUE(ClickButton(results, IDC_RESULTS_BAR_GRAPH));
+    const auto isBars = [](const WindowInfo& window) {
+        return IsTitled(window, "Benchmark Graph Results");
+    };
+    HWND bars = nullptr;
+    ASSERT_TRUE(WaitForWindow(session.tarvik, isBars, "the bar graph", &bars));
+    Settle(bars);
+    EXPECT_TRUE(SaveScreenshot(bars, "bar_graph_after_benchmark"));
+    ASSERT_TRUE(ClickButton(bars, IDOK));
+    ASSERT_TRUE(WaitForWindowGone(session.tarvik, isBars, "the bar graph"));
     EXPECT_TRUE(session.Exit());
 }
 
