@@ -27,6 +27,7 @@ class Cmainsheet : public Dialog, public PageSwitcher {
     bool OnCommand(int id, int code, HWND control) override;
     bool OnEraseBackground(HDC dc) override;
     bool OnHitTest(POINT screen, LRESULT& hit) override;
+    bool OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void OnDestroy() override;
 
   private:

@@ -100,6 +100,17 @@ TEST_F(SettingsTab, ApplyTakesOneToAHundredAndPutsTheEntryBackOtherwise) {
     }
 }
 
+TEST_F(SettingsTab, EnterInTheSubframeEntryAppliesIt) {
+    const OpenedSettingsTab tab(Host());
+    const HWND entry = tab.page->Item(IDC_SETTINGS_START_SUBFRAME);
+    SetWindowTextA(entry, "20");
+    SetFocus(entry);
+    PressKey(Host(), entry, VK_RETURN);
+    ASSERT_EQ(tab.prompt.messages.size(), 1u);
+    EXPECT_EQ(tab.prompt.messages[0].text, "Ok");
+    EXPECT_EQ(tab.state.settings.startSubframe, 20);
+}
+
 TEST_F(SettingsTab, ClearAllAsksThenDeletesEveryResultFile) {
     OpenedSettingsTab tab(Host());
     const std::string first = tab.game.WriteCsv("a.csv", CsvRun{});
