@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/win32/sheet_keys.h"
 #include "base/win32/controls.h"
 #include "res/resource_ids.h"
 #include "tests/common/recording_launcher.h"
@@ -175,6 +177,27 @@ TEST_F(StandardTab, TheKeyboardReachesTheControlsOfTheShownPreset) {
     EXPECT_TRUE(reaches(IDC_ZANDOR_RESOLUTION));
     EXPECT_TRUE(reaches(IDC_ZANDOR_CPU));
     EXPECT_FALSE(reaches(IDC_EPIC_START)) << "a hidden page is not in the way";
+}
+
+TEST_F(StandardTab, CtrlTabTurnsThePresetPagesWhereTheFocusIs) {
+    const SheetPageKeys keys;
+    const OpenedStandardTab tab(Host(), false, true);
+    SetFocus(Control(tab.Preset(0), IDC_EPIC_800).Handle());
+    const struct {
+        std::initializer_list<int> held;
+        WPARAM key;
+        int shown;
+    } presses[] = {
+        {{VK_CONTROL}, VK_TAB, 1},           {{VK_CONTROL}, VK_NEXT, 2},  {{VK_CONTROL}, VK_TAB, 0},
+        {{VK_CONTROL, VK_SHIFT}, VK_TAB, 2}, {{VK_CONTROL}, VK_PRIOR, 1}, {{}, VK_TAB, 1},
+    };
+    for (const auto& press : presses) {
+        const HeldKeys held(press.held);
+        PressKey(Host(), GetFocus(), press.key);
+        EXPECT_EQ(tab.page->PresetTabs().CurrentPage(), press.shown)
+            << "key " << press.key << " with " << press.held.size() << " held";
+        EXPECT_TRUE(IsWindowVisible(GetFocus())) << "the focus stays where the user can see it";
+    }
 }
 
 TEST_F(StandardTab, TheOptionIsStoredAtOnce) {
