@@ -34,7 +34,7 @@ Cbench::Cbench(const PageContext& context, FileChooser& files, GameLauncher& lau
     : PropertyPage(IDD_PAGE_CUSTOM),
       context_(context),
       windowsLauncher_(context.prompt),
-      modalEditor_(context, windowsFiles_),
+      modalEditor_(context),
       files_(files),
       launcher_(launcher),
       editor_(editor) {}

@@ -62,19 +62,18 @@ std::vector<std::string> FileNamesMatching(const std::string& pattern, std::stri
 
 }  // namespace
 
-Cnew::Cnew(const PageContext& context, FileChooser& files, bool& editMode,
-           std::string chosenScriptPath)
-    : Cnew(context, files, editMode, std::move(chosenScriptPath), nullptr) {}
+Cnew::Cnew(const PageContext& context, bool& editMode, std::string chosenScriptPath)
+    : Cnew(context, nullptr, editMode, std::move(chosenScriptPath), nullptr) {}
 
 Cnew::Cnew(const PageContext& context, FileChooser& files, bool& editMode,
            std::string chosenScriptPath, RunTimeAsker& asker)
-    : Cnew(context, files, editMode, std::move(chosenScriptPath), &asker) {}
+    : Cnew(context, &files, editMode, std::move(chosenScriptPath), &asker) {}
 
-Cnew::Cnew(const PageContext& context, FileChooser& files, bool& editMode,
+Cnew::Cnew(const PageContext& context, FileChooser* files, bool& editMode,
            std::string chosenScriptPath, RunTimeAsker* asker)
     : Dialog(IDD_SCRIPT_EDITOR),
       context_(context),
-      files_(files),
+      files_(files ? *files : windowsFiles_),
       editMode_(editMode),
       chosenScriptPath_(std::move(chosenScriptPath)),
       secondsDialog_(context.prompt),
@@ -93,6 +92,8 @@ Cnew::Cnew(const PageContext& context, FileChooser& files, bool& editMode,
                {}} {}
 
 BOOL Cnew::OnInit() {
+    // Owned by the Custom tab instead, they would leave the editor usable beneath them.
+    windowsFiles_.SetOwner(Handle());
     systemList_.SubclassDlgItem(IDC_EDITOR_SYSTEM_LIST, Handle());
     userList_.SubclassDlgItem(IDC_EDITOR_USER_LIST, Handle());
     availableList_.SubclassDlgItem(IDC_EDITOR_AVAILABLE, Handle());
