@@ -60,7 +60,8 @@ std::optional<ScriptRun> LoadScriptForRun(const std::string& path, const std::st
 ScriptDocument LoadScriptForEditing(const std::string& path);
 
 // Replaces the file with the script (ini paths made game-relative). False when the file
-// cannot be written or a value holds a line break; an existing file is then left as it was.
+// cannot be written or a value holds a line break; an existing file is then left as it was, and
+// none is made where there was none.
 bool SaveScript(const std::string& path, const ScriptDocument& document,
                 const std::string& gameFolder, bool isDemo);
 

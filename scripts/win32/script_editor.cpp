@@ -22,8 +22,13 @@ constexpr const char* kNoMapsToSave = "No Map Selected !";
 constexpr const char* kNoSystemIni = "No System ini selected !";
 constexpr const char* kNoUserIni = "No User ini selected !";
 constexpr const char* kSaveComplete = "Save Complete :-)";
-constexpr const char* kSaveFailed =
-    "The script could not be written to \"%s\"; a file already there was left as it was.";
+constexpr const char* kSaveFailedOldKept =
+    "The script could not be written to \"%s\"; the file already there was left as it was.";
+constexpr const char* kSaveFailedNoneMade =
+    "The script could not be written to \"%s\"; no file was made.";
+constexpr const char* kSaveFailedOldGone =
+    "The script could not be written to \"%s\": the file there had to go first, and the new "
+    "script was left in \"%s%s\".";
 constexpr const char* kPathTooLong =
     "The path \"%s\" is longer than %d characters, so a script could not use it.";
 constexpr const char* kScriptUnopenable =
@@ -42,6 +47,22 @@ constexpr const char* kScriptFolderPattern = "%s\\Benchmark";
 constexpr int kMinBots = 2;
 constexpr int kMaxBots = 16;
 constexpr int kBotmatchBots = 12;
+
+bool FileExists(const std::string& path) {
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// Saving never truncates: the old file stays unless the new text replaced it whole, with one
+// rare exception where the old file had to be removed before the new one could take its name.
+std::string SaveFailure(const std::string& path, bool existedBefore) {
+    if (!existedBefore) {
+        return Format(kSaveFailedNoneMade, path.c_str());
+    }
+    if (FileExists(path)) {
+        return Format(kSaveFailedOldKept, path.c_str());
+    }
+    return Format(kSaveFailedOldGone, path.c_str(), path.c_str(), kIniTempSuffix);
+}
 
 // Names only, of files whose extension really is the one asked for.
 std::vector<std::string> FileNamesMatching(const std::string& pattern, std::string_view extension) {
@@ -360,8 +381,9 @@ void Cnew::Save() {
     if (!path) {
         return;
     }
+    const bool existed = FileExists(*path);
     if (!SaveScript(*path, document, folder, context_.state.isDemo)) {
-        Tell(Format(kSaveFailed, path->c_str()));
+        Tell(SaveFailure(*path, existed));
         return;
     }
     Tell(kSaveComplete);

@@ -415,7 +415,7 @@ TEST_F(ScriptEditor, SaveAsksWhereAndWritesTheScript) {
     EXPECT_FALSE(IsWindowVisible(editor->hwnd));
 }
 
-TEST_F(ScriptEditor, SaveThatCannotWriteSaysSoAndKeepsTheOldFile) {
+TEST_F(ScriptEditor, SaveThatCannotWriteSaysSoAndKeepsTheOldFileOrMakesNone) {
     const std::string old = "[OPTIONS]\r\nflyby=true\r\n";
     const std::string blocked = game.WriteFile(GameSubfolder::Stuff, "blocked.tvx", old);
     std::filesystem::create_directories(blocked + ".tvtmp");  // the temporary file cannot be made
@@ -428,10 +428,10 @@ TEST_F(ScriptEditor, SaveThatCannotWriteSaysSoAndKeepsTheOldFile) {
     editor->Click(IDC_EDITOR_SAVE);
     EXPECT_EQ(Read(blocked), old);
     EXPECT_FALSE(std::filesystem::exists(nowhere));
-    EXPECT_EQ(Messages(), (Lines{"The script could not be written to \"" + blocked +
-                                     "\"; a file already there was left as it was.",
-                                 "The script could not be written to \"" + nowhere +
-                                     "\"; a file already there was left as it was."}));
+    EXPECT_EQ(Messages(),
+              (Lines{"The script could not be written to \"" + blocked +
+                         "\"; the file already there was left as it was.",
+                     "The script could not be written to \"" + nowhere + "\"; no file was made."}));
 }
 
 }  // namespace
