@@ -201,6 +201,13 @@ bool SaveScript(const std::string& path, const ScriptDocument& document,
     return ini.Close();
 }
 
+RunTimeFault CheckRunTime(const std::string& seconds) {
+    if (seconds.size() > kMaxSecondsChars) {
+        return RunTimeFault::TooLong;
+    }
+    return HasForbiddenCharacter(seconds) ? RunTimeFault::ForbiddenCharacter : RunTimeFault::None;
+}
+
 std::string ScriptProblem(const ScriptDocument& document) {
     if (document.maps.size() > kMaxScriptMaps) {
         return TooManyMaps(static_cast<long long>(document.maps.size()));

@@ -65,6 +65,11 @@ ScriptDocument LoadScriptForEditing(const std::string& path);
 bool SaveScript(const std::string& path, const ScriptDocument& document,
                 const std::string& gameFolder, bool isDemo);
 
+enum class RunTimeFault { None, TooLong, ForbiddenCharacter };
+// Whether a run time can stand in the game's command line: at most kMaxSecondsChars
+// characters, none of them a double quote or a control character.
+RunTimeFault CheckRunTime(const std::string& seconds);
+
 // Why a script could not be run, as a message for the user; empty when it can.
 std::string ScriptProblem(const ScriptDocument& document);
 
