@@ -12,6 +12,7 @@
 #include "res/resource_ids.h"
 #include "scripts/ini_ex.h"
 #include "scripts/script_format.h"
+#include "widgets/win32/enter_key.h"
 
 namespace tarvik {
 namespace {
@@ -119,6 +120,8 @@ BOOL Cnew::OnInit() {
     userList_.SubclassDlgItem(IDC_EDITOR_USER_LIST, Handle());
     availableList_.SubclassDlgItem(IDC_EDITOR_AVAILABLE, Handle());
     selectedList_.SubclassDlgItem(IDC_EDITOR_SELECTED, Handle());
+    // The keyboard's way to a selected map's run time; otherwise Enter would save.
+    SendEnterAsCommand(Item(IDC_EDITOR_SELECTED), IDC_EDITOR_SELECTED, LBN_DBLCLK);
     FillIniLists();
     FillAvailableMaps();
 

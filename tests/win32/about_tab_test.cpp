@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +91,7 @@ TEST_F(AboutTab, EveryControlSitsInItsPlaceWithItsText) {
         {IDC_STATIC, "provided by", {14, 139, 41, 8}, false},
         {IDC_ABOUT_HOSTING_LINK, "results.tarvik.net", {56, 139, 58, 8}, true},
     };
+    SetFocus(nullptr);  // the focus rectangle of a link would count as text
     for (const auto& c : cases) {
         const HWND control =
             c.id == IDC_STATIC ? ChildWithText(tab.Page(), c.text) : tab.page->Item(c.id);
@@ -193,6 +195,26 @@ TEST_F(AboutTab, LinksCarryTheProjectsAddressesAndOpenThroughTheOpener) {
     }
     EXPECT_EQ(tab.page->Link(IDC_ABOUT_INFO), nullptr);
     EXPECT_TRUE(tab.prompt.messages.empty());
+}
+
+TEST_F(AboutTab, TabReachesEveryLinkAndEnterOpensIt) {
+    OpenedAboutTab tab(Host());
+    std::vector<int> reached;
+    const HWND start = tab.page->Item(IDC_ABOUT_INFO);
+    for (HWND at = GetNextDlgTabItem(Host(), start, FALSE);
+         at && at != start && reached.size() < 20; at = GetNextDlgTabItem(Host(), at, FALSE)) {
+        reached.push_back(GetDlgCtrlID(at));
+    }
+    for (const int id :
+         {IDC_ABOUT_DEVELOPER_LINK, IDC_ABOUT_DESIGNER_LINK, IDC_ABOUT_HOSTING_LINK}) {
+        EXPECT_NE(std::find(reached.begin(), reached.end(), id), reached.end()) << id;
+        const HWND link = tab.page->Item(id);
+        SetFocus(link);
+        PressKey(Host(), link, VK_RETURN);
+    }
+    EXPECT_EQ(tab.opener.opened,
+              (std::vector<std::string>{"http://www.tarvik.net/", "http://results.tarvik.net/",
+                                        "http://results.tarvik.net/"}));
 }
 
 TEST_F(AboutTab, InfoButtonIsANavyImageButtonWithTheInfoIconOnTheRight) {

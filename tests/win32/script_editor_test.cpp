@@ -255,6 +255,23 @@ TEST_F(ScriptEditor, AddRemoveAndChangeRunTimes) {
     EXPECT_EQ(Messages(), Lines{});
 }
 
+TEST_F(ScriptEditor, EnterOnASelectedMapAsksItsRunTimeAndDoesNotSave) {
+    auto editor = Open();
+    ChooseBothIniFiles(*editor);
+    runTimes.answers = {std::nullopt, std::nullopt, "50"};
+    Add(*editor, "DM-Antalus.ut2");
+    Add(*editor, "DM-Asbestos.ut2");
+    const HWND selected = GetDlgItem(editor->hwnd, IDC_EDITOR_SELECTED);
+    ListBox(editor->hwnd, IDC_EDITOR_SELECTED).SetSelection(0);
+    SetFocus(selected);
+    PressKey(editor->hwnd, selected, VK_RETURN);
+    EXPECT_EQ(runTimes.offered, (Lines{"77", "71", "77"}));
+    EXPECT_EQ(editor->dialog.Selected().Maps(),
+              (Maps{{"DM-Antalus.ut2", "50"}, {"DM-Asbestos.ut2", "71"}}));
+    EXPECT_TRUE(files.questions.empty()) << "no save dialog";
+    EXPECT_EQ(Messages(), Lines{});
+}
+
 TEST_F(ScriptEditor, RemovingAnEditedScriptsMapListsItOnce) {
     const std::string script = game.WriteFile(GameSubfolder::Stuff, "once.tvx",
                                               "[MAPS]\nmap0=DM-Antalus.ut2\nsec0=60\nnmaps=1\n");
