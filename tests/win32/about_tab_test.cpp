@@ -147,28 +147,9 @@ TEST_F(AboutTab, PicturesShowTheirBitmapsAndOnlyTheBannerTakesClicks) {
     }
 }
 
-TEST_F(AboutTab, NothingOverlapsOrLeavesThePage) {
+TEST_F(AboutTab, NothingOverlapsOrLeavesThePageAndEveryTextShows) {
     const OpenedAboutTab tab(Host());
-    RECT page{};
-    GetClientRect(tab.Page(), &page);
-    std::vector<HWND> controls;
-    for (HWND child : ChildrenOf(tab.Page())) {
-        if (GetParent(child) == tab.Page() && !IsGroupBox(child)) {
-            controls.push_back(child);
-        }
-    }
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        const RECT a = PlaceOf(controls[i]);
-        RECT inside{};
-        IntersectRect(&inside, &a, &page);
-        EXPECT_TRUE(EqualRect(&inside, &a)) << Control(controls[i]).Text();
-        for (std::size_t j = i + 1; j < controls.size(); ++j) {
-            const RECT b = PlaceOf(controls[j]);
-            RECT common{};
-            EXPECT_FALSE(IntersectRect(&common, &a, &b))
-                << Control(controls[i]).Text() << " / " << Control(controls[j]).Text();
-        }
-    }
+    ExpectLaidOut(tab.Page());
 }
 
 TEST_F(AboutTab, LinksCarryTheProjectsAddressesAndOpenThroughTheOpener) {

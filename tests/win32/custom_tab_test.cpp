@@ -16,6 +16,7 @@
 #include "tests/common/recording_launcher.h"
 #include "tests/common/scripted_file_chooser.h"
 #include "tests/common/temp_game_folder.h"
+#include "tests/win32/support/dialog_probe.h"
 #include "tests/win32/support/page_host.h"
 
 namespace tarvik {
@@ -118,6 +119,11 @@ TEST_F(CustomTab, ListsTheScriptsSortedAndChoosingOneSetsItsPath) {
               std::string("Tarvik Script (*.tvx) \0*.tvx\0\0", 30));
     EXPECT_EQ(tab.Text(IDC_CUSTOM_CHOSEN), "Mine.tvx");
     EXPECT_EQ(tab.page->ChosenScriptPath(), "D:\\Elsewhere\\Mine.tvx");
+}
+
+TEST_F(CustomTab, NothingOverlapsOrLeavesThePageAndEveryTextShows) {
+    const OpenedCustomTab tab(Host());
+    ExpectLaidOut(tab.page->Handle());
 }
 
 TEST_F(CustomTab, WithoutAScriptRunEditAndDeleteSaySoAndDoNothing) {

@@ -13,6 +13,7 @@
 #include "base/win32/controls.h"
 #include "res/resource_ids.h"
 #include "tests/common/temp_game_folder.h"
+#include "tests/win32/support/dialog_probe.h"
 #include "tests/win32/support/page_host.h"
 
 namespace tarvik {
@@ -98,6 +99,11 @@ TEST_F(SettingsTab, ApplyTakesOneToAHundredAndPutsTheEntryBackOtherwise) {
         EXPECT_EQ(tab.state.settings.startSubframe, c.stored) << c.entry;
         EXPECT_EQ(tab.Text(IDC_SETTINGS_START_SUBFRAME), std::to_string(c.stored)) << c.entry;
     }
+}
+
+TEST_F(SettingsTab, NothingOverlapsOrLeavesThePageAndEveryTextShows) {
+    const OpenedSettingsTab tab(Host());
+    ExpectLaidOut(tab.page->Handle());
 }
 
 TEST_F(SettingsTab, EnterInTheSubframeEntryAppliesIt) {

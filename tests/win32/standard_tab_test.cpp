@@ -20,6 +20,7 @@
 #include "res/resource_ids.h"
 #include "tests/common/recording_launcher.h"
 #include "tests/common/temp_game_folder.h"
+#include "tests/win32/support/dialog_probe.h"
 #include "tests/win32/support/page_host.h"
 
 namespace tarvik {
@@ -142,16 +143,49 @@ TEST_F(StandardTab, FullGameOffersEveryPresetAndTheDemoOnlyEpic) {
 
 TEST_F(StandardTab, PresetTabsSitJustAboveAndLeftOfTheirFrame) {
     const OpenedStandardTab tab(Host(), false, true);
-    RECT frame{};
-    GetWindowRect(tab.page->Item(IDC_STANDARD_FRAME), &frame);
-    RECT sheet{};
-    GetWindowRect(tab.PresetSheet(), &sheet);
-    RECT offset{9, 7, 0, 0};
-    MapDialogRect(tab.page->Handle(), &offset);
-    EXPECT_EQ(frame.left - sheet.left, offset.left);
-    EXPECT_EQ(frame.top - sheet.top, offset.top);
+    // The tests' dialog font: a base unit of 6 by 12 pixels, so two dialog units make three.
+    RECT unit{0, 0, 4, 8};
+    MapDialogRect(tab.page->Handle(), &unit);
+    ASSERT_EQ(unit.right, 6);
+    ASSERT_EQ(unit.bottom, 12);
+    // The frame's corner, (16, 43) in dialog units, lies at (24, 65); nine units (14 pixels) to
+    // the left and seven (11) above it:
+    const RECT sheet = PlaceOf(tab.PresetSheet());
+    EXPECT_EQ(sheet.left, 10);
+    EXPECT_EQ(sheet.top, 54);
     EXPECT_TRUE(GetWindowLongA(tab.PresetSheet(), GWL_STYLE) & WS_TABSTOP);
     EXPECT_TRUE(GetWindowLongA(tab.PresetSheet(), GWL_EXSTYLE) & WS_EX_CONTROLPARENT);
+}
+
+TEST_F(StandardTab, PresetTabsLieInsideThePageAndEveryPresetIsLaidOut) {
+    const OpenedStandardTab tab(Host(), false, true);
+    RECT page{};
+    GetClientRect(tab.page->Handle(), &page);
+    const RECT sheet = PlaceOf(tab.PresetSheet());
+    RECT inside{};
+    IntersectRect(&inside, &sheet, &page);
+    EXPECT_TRUE(EqualRect(&inside, &sheet))
+        << "the preset tabs (" << sheet.left << ", " << sheet.top << ") to (" << sheet.right << ", "
+        << sheet.bottom << ") in a page of " << page.right << " by " << page.bottom;
+    ExpectLaidOut(tab.page->Handle());
+
+    // The tabs' display area, where the sheet puts its pages.
+    const HWND tabs = PropSheet_GetTabControl(tab.PresetSheet());
+    RECT shown{};
+    GetClientRect(tabs, &shown);
+    TabCtrl_AdjustRect(tabs, FALSE, &shown);
+    MapWindowPoints(tabs, tab.PresetSheet(), reinterpret_cast<POINT*>(&shown), 2);
+    for (int index = 0; index < 3; ++index) {
+        const HWND preset = tab.Preset(index);
+        SCOPED_TRACE(Control(preset).Text());
+        const RECT place = PlaceOf(preset);
+        IntersectRect(&inside, &place, &shown);
+        EXPECT_TRUE(EqualRect(&inside, &place))
+            << "the page (" << place.left << ", " << place.top << ", " << place.right << ", "
+            << place.bottom << ") leaves the tabs' display area (" << shown.left << ", "
+            << shown.top << ", " << shown.right << ", " << shown.bottom << ")";
+        ExpectLaidOut(preset);
+    }
 }
 
 // What Tab reaches from the option onwards, as the dialog manager walks it, until it comes back.
