@@ -165,15 +165,17 @@ void Cbench::OnRun() {
         Tell(kCantOpenUserIni);
         return;
     }
+    int started = 0;
     for (const ScriptCommandLine& line :
          ScriptRunLines(state.gameFolder, *run, systemIni.passed, userIni.passed)) {
-        if (line.ok()) {
-            launcher_.RunAndWait(line.commandLine);
-        } else {
+        if (!line.ok()) {
             Tell(line.error);
+        } else if (launcher_.RunAndWait(line.commandLine)) {
+            ++started;
         }
     }
-    FinishSequence(context_, static_cast<int>(run->maps.size()), state.customOnlyCurrent);
+    // Only runs that started left result files for the Results tab to show.
+    FinishSequence(context_, started, state.customOnlyCurrent);
 }
 
 int Cbench::ResolutionIndex() const {

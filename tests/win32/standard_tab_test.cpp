@@ -21,6 +21,7 @@
 #include "tests/common/recording_launcher.h"
 #include "tests/common/temp_game_folder.h"
 #include "tests/win32/support/dialog_probe.h"
+#include "tests/win32/support/first_start_fails.h"
 #include "tests/win32/support/page_host.h"
 
 namespace tarvik {
@@ -257,6 +258,22 @@ TEST_F(StandardTab, EpicRunsItsFourLinesAtTheChosenResolutionAndFinishes) {
     ASSERT_EQ(tab.prompt.messages.size(), 1u);
     EXPECT_EQ(tab.prompt.messages[0].text, "Finished Benchmarking");
     EXPECT_EQ(tab.prompt.messages[0].caption, "!");
+    EXPECT_EQ(tab.pages.asked, std::vector<int>{kPageResults});
+}
+
+TEST_F(StandardTab, AStartThatFailsIsToldOnceAndTheOtherRunsStillGo) {
+    FirstStartFails launcher;
+    OpenedStandardTab tab(Host(), false, true, kGame, &launcher);
+    launcher.prompt = &tab.prompt;
+    tab.Press(tab.Preset(0), IDC_EPIC_START);
+
+    ASSERT_EQ(launcher.lines.size(), 3u) << "the three runs after the failed one";
+    EXPECT_NE(launcher.lines[0].find(" dm-asbestos?"), std::string::npos) << launcher.lines[0];
+    ASSERT_EQ(tab.prompt.messages.size(), 2u);
+    EXPECT_EQ(tab.prompt.messages[0].text, "Can't execute benchmark");
+    EXPECT_EQ(tab.prompt.messages[0].caption, "Tarvik");
+    EXPECT_EQ(tab.prompt.messages[1].text, "Finished Benchmarking");
+    EXPECT_EQ(tab.state.settings.maxResults, 3) << "only the runs that left result files";
     EXPECT_EQ(tab.pages.asked, std::vector<int>{kPageResults});
 }
 
