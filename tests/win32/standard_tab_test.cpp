@@ -20,6 +20,7 @@
 #include "res/resource_ids.h"
 #include "tests/common/recording_launcher.h"
 #include "tests/common/temp_game_folder.h"
+#include "bench/win32/preset_pages.h"
 #include "tests/win32/support/dialog_probe.h"
 #include "tests/win32/support/first_start_fails.h"
 #include "tests/win32/support/page_host.h"
@@ -275,6 +276,28 @@ TEST_F(StandardTab, AStartThatFailsIsToldOnceAndTheOtherRunsStillGo) {
     EXPECT_EQ(tab.prompt.messages[1].text, "Finished Benchmarking");
     EXPECT_EQ(tab.state.settings.maxResults, 3) << "only the runs that left result files";
     EXPECT_EQ(tab.pages.asked, std::vector<int>{kPageResults});
+}
+
+TEST_F(StandardTab, TheZandorLinkGetsItsTargetEachTimeThePageIsShown) {
+    constexpr const char* kAddress = "http://www.tarvik.net/zandor/";
+    RecordingLauncher launcher;
+    OpenedPage<Czandorpage> zandor;
+    zandor.state.gameFolder = kGame;
+    zandor.Open(Host(), [&launcher](const PageContext& context) {
+        return std::make_unique<Czandorpage>(context, launcher);
+    });
+    CHyperLink& link = zandor.page->SiteLink();
+    EXPECT_EQ(link.Handle(), zandor.page->Item(IDC_ZANDOR_LINK));
+    EXPECT_EQ(zandor.Text(IDC_ZANDOR_LINK), "Zandor Benchmarker.");
+    EXPECT_EQ(link.GetURL(), kAddress);
+    EXPECT_EQ(link.TooltipText(), kAddress);
+    EXPECT_NE(link.GetLinkCursor(), nullptr) << "a hand, from the program when not the system";
+
+    link.SetURL("http://elsewhere.example/");
+    zandor.Deactivate();
+    zandor.Activate();
+    EXPECT_EQ(link.GetURL(), kAddress);
+    EXPECT_EQ(link.TooltipText(), kAddress);
 }
 
 TEST_F(StandardTab, OrlimarDefaultsAndAChoiceOfModeDetailAndResolution) {

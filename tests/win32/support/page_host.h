@@ -137,6 +137,12 @@ class OpenedPage {
         NMHDR header{tabs.Handle(), 0, PSN_KILLACTIVE};
         SendMessageA(page->Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header));
     }
+    // As the tab set tells a page it is shown again.
+    void Activate() const {
+        NMHDR header{tabs.Handle(), 0, static_cast<UINT>(PSN_SETACTIVE)};
+        SendMessageA(page->Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header));
+        PumpMessages();
+    }
 
     AppState state;
     NoPages pages;
