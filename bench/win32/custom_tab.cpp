@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/stdio_file.h"
 #include "base/win32/controls.h"
+#include "base/win32/system_error.h"
 #include "bench/script_run.h"
 #include "res/resource_ids.h"
 #include "scripts/script_format.h"
@@ -118,6 +119,7 @@ void Cbench::OnBrowse() {
     FileQuestion question;
     question.filter = FilterFromBars(kScriptFilter);
     question.initialName = "*.tvx";
+    question.initialFolder = context_.state.gameFolder + "\\Benchmark";
     if (const auto path = files_.ChooseOpenFile(question)) {
         Choose(*path, FileNameOf(*path));
     }
@@ -136,7 +138,8 @@ void Cbench::OnDelete() {
     }
     if (!DeleteFileA(chosenPath_.c_str())) {
         // Saying "Done" here would leave the user believing the script is gone.
-        Tell(Format("Can't delete %s", chosenPath_.c_str()));
+        Tell(Format("Can't delete %s: %s", chosenPath_.c_str(),
+                    SystemErrorText(GetLastError()).c_str()));
         return;
     }
     Tell(kDeleteDone);

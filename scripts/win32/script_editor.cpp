@@ -42,6 +42,7 @@ constexpr const char* kScriptFilter = "Tarvik file (*.tvx) |*.tvx||";
 constexpr const char* kScriptExtension = "tvx";
 constexpr const char* kIniSearchPattern = "%s\\Benchmark\\Stuff\\*.ini";
 constexpr const char* kIniFilePattern = "%s\\Benchmark\\Stuff\\%s";
+constexpr const char* kIniFolderPattern = "%s\\Benchmark\\Stuff";
 constexpr const char* kMapSearchPattern = "%s\\Maps\\*.ut2";
 constexpr const char* kScriptFolderPattern = "%s\\Benchmark";
 
@@ -264,6 +265,7 @@ void Cnew::Browse(IniChoice& choice) {
     FileQuestion question;
     question.filter = FilterFromBars(kIniFilter);
     question.initialName = "*.ini";
+    question.initialFolder = Format(kIniFolderPattern, context_.state.gameFolder.c_str());
     question.promptOverwrite = false;
     const std::optional<std::string> path = files_.ChooseOpenFile(question);
     if (!path) {

@@ -16,6 +16,7 @@
 #include "tests/common/recording_launcher.h"
 #include "tests/common/scripted_file_chooser.h"
 #include "tests/common/temp_game_folder.h"
+#include "base/win32/system_error.h"
 #include "tests/win32/support/dialog_probe.h"
 #include "tests/win32/support/first_start_fails.h"
 #include "tests/win32/support/page_host.h"
@@ -126,6 +127,7 @@ TEST_F(CustomTab, ListsTheScriptsSortedAndChoosingOneSetsItsPath) {
     tab.Click(IDC_CUSTOM_BROWSE);
     ASSERT_EQ(tab.files.openQuestions.size(), 1u);
     EXPECT_EQ(tab.files.openQuestions[0].initialName, "*.tvx");
+    EXPECT_EQ(tab.files.openQuestions[0].initialFolder, tab.game.Path() + "\\Benchmark");
     EXPECT_EQ(tab.files.openQuestions[0].filter,
               std::string("Tarvik Script (*.tvx) \0*.tvx\0\0", 30));
     EXPECT_EQ(tab.Text(IDC_CUSTOM_CHOSEN), "Mine.tvx");
@@ -192,7 +194,9 @@ TEST_F(CustomTab, AScriptThatCannotBeDeletedIsReportedAndKeptChosen) {
     tab.Click(IDC_CUSTOM_BROWSE);
     tab.Click(IDC_CUSTOM_DELETE);
     ASSERT_EQ(tab.prompt.messages.size(), 2u);
-    EXPECT_EQ(tab.prompt.messages[1].text, "Can't delete " + tab.ScriptPath("gone.tvx"));
+    EXPECT_EQ(tab.prompt.messages[1].text, "Can't delete " + tab.ScriptPath("gone.tvx") + ": " +
+                                               SystemErrorText(ERROR_FILE_NOT_FOUND));
+    EXPECT_NE(SystemErrorText(ERROR_FILE_NOT_FOUND), "error 2") << "the system's own words";
     EXPECT_EQ(tab.Text(IDC_CUSTOM_CHOSEN), "gone.tvx");
 }
 

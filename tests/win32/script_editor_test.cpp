@@ -371,6 +371,7 @@ TEST_F(ScriptEditor, IniFilesFromTheListsAndFromBrowse) {
     for (const FileQuestion& question : files.openQuestions) {
         EXPECT_EQ(question.filter, FilterFromBars("UT ini file (*.ini) |*.ini||"));
         EXPECT_EQ(question.initialName, "*.ini");
+        EXPECT_EQ(question.initialFolder, state.gameFolder + "\\Benchmark\\Stuff");
     }
     EXPECT_EQ(Messages(),
               (Lines{"This is not a valid system ini file", "This is not a valid user ini file"}));

@@ -77,6 +77,17 @@ TEST_F(SettingsTab, ShowsTheSettingsAsRunsLeftThemAndTheSliderSetsTheLimitAtOnce
     EXPECT_EQ(tab.manager.openings, 1);
 }
 
+TEST_F(SettingsTab, ShownAgainItShowsWhatRunsChangedMeanwhile) {
+    OpenedSettingsTab tab(Host());
+    tab.Deactivate();
+    tab.state.settings = ResultSettings{4, 10, false};  // as a standard run leaves them
+    tab.Activate();
+    EXPECT_EQ(tab.Slider().Position(), 4);
+    EXPECT_EQ(tab.Text(IDC_SETTINGS_MAX_RESULTS_VALUE), "4");
+    EXPECT_EQ(tab.Text(IDC_SETTINGS_START_SUBFRAME), "10");
+    EXPECT_FALSE(tab.page->IsItemChecked(IDC_SETTINGS_AVERAGE_BY_SECOND));
+}
+
 TEST_F(SettingsTab, ApplyTakesOneToAHundredAndPutsTheEntryBackOtherwise) {
     OpenedSettingsTab tab(Host());
     const struct {
