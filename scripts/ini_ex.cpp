@@ -110,6 +110,18 @@ bool CIniEx::Open(const std::string& path, bool writeBackOnClose, bool createIfM
     return true;
 }
 
+void CIniEx::OpenEmpty(const std::string& path, bool writeBackOnClose, bool caseInsensitive,
+                       bool backupOnWrite) {
+    if (!fileName_.empty()) {
+        WriteBack(false);
+    }
+    Clear();
+    writeBackOnClose_ = writeBackOnClose;
+    caseInsensitive_ = caseInsensitive;
+    backupOnWrite_ = backupOnWrite;
+    fileName_ = path;
+}
+
 void CIniEx::ReadLines(const std::string& text) {
     int current = 0;
     std::string currentName;

@@ -33,6 +33,11 @@ class CIniEx {
     // that write worked.
     bool Open(const std::string& path, bool writeBackOnClose, bool createIfMissing,
               bool caseInsensitive, bool backupOnWrite);
+    // Starts an empty file for path without touching the disk: it is made, or an existing one
+    // replaced, only when written back, and a write that fails leaves no file behind. A file
+    // open before is written back first, as with Open.
+    void OpenEmpty(const std::string& path, bool writeBackOnClose, bool caseInsensitive,
+                   bool backupOnWrite);
 
     // The value with any trailing comment (from the last ";") cut off, or defaultValue.
     std::string GetValue(const std::string& section, const std::string& key,

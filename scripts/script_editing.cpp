@@ -19,9 +19,8 @@ constexpr KnownRunTime kKnownRunTimes[] = {
     {"CTF-Face3.ut2", "116"},
 };
 
-bool TooLong(const std::string& seconds) {
-    return seconds.size() > kMaxSecondsChars;
-}
+constexpr const char* kForbiddenRunTime =
+    "The run time contains a double quote or a control character, so ";
 
 }  // namespace
 
@@ -54,10 +53,19 @@ std::string SelectedMaps::AddProblem(const std::string& map) const {
 
 std::string SelectedMaps::Add(const std::string& map, const std::string& seconds) {
     std::string problem = AddProblem(map);
-    if (problem.empty() && TooLong(seconds)) {
-        problem =
-            Format("The run time \"%s\" is longer than %d characters, so \"%s\" was not added.",
-                   seconds.c_str(), static_cast<int>(kMaxSecondsChars), map.c_str());
+    if (problem.empty()) {
+        switch (CheckRunTime(seconds)) {
+            case RunTimeFault::TooLong:
+                problem = Format(
+                    "The run time \"%s\" is longer than %d characters, so \"%s\" was not added.",
+                    seconds.c_str(), static_cast<int>(kMaxSecondsChars), map.c_str());
+                break;
+            case RunTimeFault::ForbiddenCharacter:
+                problem = Format("%s\"%s\" was not added.", kForbiddenRunTime, map.c_str());
+                break;
+            case RunTimeFault::None:
+                break;
+        }
     }
     if (problem.empty()) {
         maps_.push_back({map, seconds});
@@ -70,12 +78,18 @@ std::string SelectedMaps::ChangeSeconds(std::size_t index, const std::string& se
         return Format("There is no selected map number %d.", static_cast<int>(index + 1));
     }
     ScriptMap& entry = maps_[index];
-    if (TooLong(seconds)) {
-        return Format(
-            "The run time \"%s\" is longer than %d characters, so \"%s\" keeps its run "
-            "time of %s.",
-            seconds.c_str(), static_cast<int>(kMaxSecondsChars), entry.map.c_str(),
-            entry.seconds.c_str());
+    switch (CheckRunTime(seconds)) {
+        case RunTimeFault::TooLong:
+            return Format(
+                "The run time \"%s\" is longer than %d characters, so \"%s\" keeps its run "
+                "time of %s.",
+                seconds.c_str(), static_cast<int>(kMaxSecondsChars), entry.map.c_str(),
+                entry.seconds.c_str());
+        case RunTimeFault::ForbiddenCharacter:
+            return Format("%s\"%s\" keeps its run time of %s.", kForbiddenRunTime,
+                          entry.map.c_str(), entry.seconds.c_str());
+        case RunTimeFault::None:
+            break;
     }
     entry.seconds = seconds;
     return {};

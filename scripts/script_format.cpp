@@ -184,12 +184,10 @@ bool SaveScript(const std::string& path, const ScriptDocument& document,
     if (HoldsLineBreak(document)) {
         return false;
     }
+    // Nothing is made or changed on disk before the whole new text is written: a failed save
+    // keeps the old file, or leaves none where there was none.
     CIniEx ini;
-    if (!ini.Open(path, true, true, true, false)) {
-        return false;
-    }
-    // The old text goes only when the new one is written, so a failed save keeps the old file.
-    ini.DropAllLines();
+    ini.OpenEmpty(path, true, true, false);
     ini.SetValue(kOptions, "flyby", document.flyby ? "true" : "false");
     ini.SetValue(kOptions, "nbots", document.flyby ? kNoBotCount : Stored(document.botCount));
     ini.SetValue(kIni, "systemini", Stored(MakeGameRelative(document.systemIni, gameFolder)));
@@ -201,6 +199,13 @@ bool SaveScript(const std::string& path, const ScriptDocument& document,
     ini.SetValue(kMaps, "nmaps", Format("%d", static_cast<int>(document.maps.size())));
     ini.SetValue(kOptions, "allowdemo", isDemo ? "true" : "false");
     return ini.Close();
+}
+
+RunTimeFault CheckRunTime(const std::string& seconds) {
+    if (seconds.size() > kMaxSecondsChars) {
+        return RunTimeFault::TooLong;
+    }
+    return HasForbiddenCharacter(seconds) ? RunTimeFault::ForbiddenCharacter : RunTimeFault::None;
 }
 
 std::string ScriptProblem(const ScriptDocument& document) {

@@ -60,9 +60,15 @@ std::optional<ScriptRun> LoadScriptForRun(const std::string& path, const std::st
 ScriptDocument LoadScriptForEditing(const std::string& path);
 
 // Replaces the file with the script (ini paths made game-relative). False when the file
-// cannot be written or a value holds a line break; an existing file is then left as it was.
+// cannot be written or a value holds a line break; an existing file is then left as it was, and
+// none is made where there was none.
 bool SaveScript(const std::string& path, const ScriptDocument& document,
                 const std::string& gameFolder, bool isDemo);
+
+enum class RunTimeFault { None, TooLong, ForbiddenCharacter };
+// Whether a run time can stand in the game's command line: at most kMaxSecondsChars
+// characters, none of them a double quote or a control character.
+RunTimeFault CheckRunTime(const std::string& seconds);
 
 // Why a script could not be run, as a message for the user; empty when it can.
 std::string ScriptProblem(const ScriptDocument& document);

@@ -25,6 +25,9 @@ namespace {
 // skin's size and its controls the places the skin was drawn for.
 constexpr int kSkinBaseX = 6;
 constexpr int kSkinBaseY = 13;
+// What the dialog manager is told the default command is. No control anywhere in the window has
+// this id, so Enter pressed on a page is answered by no one instead of by "Exit".
+constexpr int kEnterKeyCommand = 0x7FF0;
 }  // namespace
 
 Cmainsheet::Cmainsheet(AppState& state, CSelfXResource& helpFile, Prompt& prompt, bool imageIntact)
@@ -152,7 +155,21 @@ void Cmainsheet::ShowPage(int index) {
 }
 
 bool Cmainsheet::OnCommand(int id, int code, HWND control) {
+    if (control && GetParent(control) != Handle()) {
+        // The dialog manager reports Enter on a page's focused button to the outermost dialog;
+        // the button's own page is the one to act on it.
+        SendMessageA(GetParent(control), WM_COMMAND, MAKEWPARAM(id, code),
+                     reinterpret_cast<LPARAM>(control));
+        return true;
+    }
     switch (id) {
+        case IDC_EXIT:
+            if (code == BN_CLICKED && control == Item(IDC_EXIT)) {
+                EndDialog(IDOK);
+            }
+            return true;
+        case kEnterKeyCommand:
+            return true;
         case IDC_CLOSE_BUTTON:
             EndDialog(IDCANCEL);
             return true;
@@ -186,6 +203,14 @@ bool Cmainsheet::OnEraseBackground(HDC dc) {
     BitBlt(dc, 0, 0, info.bmWidth, info.bmHeight, memory, 0, 0, SRCCOPY);
     SelectObject(memory, previous);
     DeleteDC(memory);
+    return true;
+}
+
+bool Cmainsheet::OnOtherMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
+    if (message != DM_GETDEFID) {
+        return false;
+    }
+    result = MAKELRESULT(kEnterKeyCommand, DC_HASDEFID);
     return true;
 }
 

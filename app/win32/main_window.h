@@ -8,6 +8,7 @@
 #include "base/prompt.h"
 #include "base/win32/dialog.h"
 #include "base/win32/self_resource.h"
+#include "app/win32/sheet_keys.h"
 #include "app/win32/tab_set.h"
 #include "widgets/win32/button_st.h"
 
@@ -27,6 +28,7 @@ class Cmainsheet : public Dialog, public PageSwitcher {
     bool OnCommand(int id, int code, HWND control) override;
     bool OnEraseBackground(HDC dc) override;
     bool OnHitTest(POINT screen, LRESULT& hit) override;
+    bool OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void OnDestroy() override;
 
   private:
@@ -52,6 +54,7 @@ class Cmainsheet : public Dialog, public PageSwitcher {
 
     std::vector<std::unique_ptr<PropertyPage>> pages_;
     TabSet tabs_;
+    SheetPageKeys pageKeys_;
 };
 
 }  // namespace tarvik

@@ -3,6 +3,9 @@
 namespace tarvik {
 
 namespace {
+// Marks a sheet as a tab set; the system drops the mark with the window.
+constexpr const char* kTabSetMark = "TarvikTabSet";
+
 // The standard buttons of a property sheet.
 constexpr int kSheetButtons[] = {IDOK, IDCANCEL, 0x3021 /* Apply */, IDHELP};
 
@@ -60,6 +63,7 @@ bool TabSet::Create(HWND parent, const std::vector<PropertyPage*>& pages) {
                       GetWindowLongPtrA(sheet_, GWL_EXSTYLE) | WS_EX_CONTROLPARENT);
     SetWindowLongPtrA(sheet_, GWL_STYLE, GetWindowLongPtrA(sheet_, GWL_STYLE) | WS_TABSTOP);
     RemoveButtonRow();
+    SetPropA(sheet_, kTabSetMark, reinterpret_cast<HANDLE>(1));
     ShowWindow(sheet_, SW_SHOW);
     return true;
 }
@@ -101,6 +105,10 @@ void TabSet::ShowPage(int index) {
     if (sheet_) {
         PropSheet_SetCurSel(sheet_, nullptr, index);
     }
+}
+
+bool TabSet::IsTabSet(HWND window) {
+    return GetPropA(window, kTabSetMark) != nullptr;
 }
 
 int TabSet::CurrentPage() const {

@@ -14,6 +14,8 @@ class TabSet {
     HWND Handle() const { return sheet_; }
     void ShowPage(int index);
     int CurrentPage() const;
+    // Whether the window is the sheet of a tab set (the keyboard handling looks for them).
+    static bool IsTabSet(HWND window);
 
   private:
     static int CALLBACK SheetCallback(HWND sheet, UINT message, LPARAM lParam);

@@ -17,11 +17,12 @@ PromptAnswer MessageBoxPrompt::Show(const std::string& text, const std::string& 
 
 PromptAnswer MessageBoxPrompt::ShowWithIcon(const std::string& text, const std::string& caption,
                                             PromptIcon icon, PromptButtons buttons) {
+    HWND owner = owner_ ? owner_ : GetActiveWindow();
     if (buttons == PromptButtons::Ok) {
-        MessageBoxA(owner_, text.c_str(), caption.c_str(), MB_OK | IconStyle(icon));
+        MessageBoxA(owner, text.c_str(), caption.c_str(), MB_OK | IconStyle(icon));
         return PromptAnswer::Ok;
     }
-    return MessageBoxA(owner_, text.c_str(), caption.c_str(), MB_YESNO | IconStyle(icon)) == IDNO
+    return MessageBoxA(owner, text.c_str(), caption.c_str(), MB_YESNO | IconStyle(icon)) == IDNO
                ? PromptAnswer::No
                : PromptAnswer::Yes;
 }

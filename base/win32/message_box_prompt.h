@@ -6,6 +6,8 @@
 
 namespace tarvik {
 
+// Without an owner of its own a box belongs to the thread's active window, which stays disabled
+// while the box shows, as a modal dialog's owner does.
 class MessageBoxPrompt : public Prompt {
   public:
     explicit MessageBoxPrompt(HWND owner = nullptr) : owner_(owner) {}

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/stdio_file.h"
 #include "base/win32/controls.h"
+#include "base/win32/system_error.h"
 #include "bench/script_run.h"
 #include "res/resource_ids.h"
 #include "scripts/script_format.h"
@@ -34,7 +35,7 @@ Cbench::Cbench(const PageContext& context, FileChooser& files, GameLauncher& lau
     : PropertyPage(IDD_PAGE_CUSTOM),
       context_(context),
       windowsLauncher_(context.prompt),
-      modalEditor_(context, windowsFiles_),
+      modalEditor_(context),
       files_(files),
       launcher_(launcher),
       editor_(editor) {}
@@ -118,6 +119,7 @@ void Cbench::OnBrowse() {
     FileQuestion question;
     question.filter = FilterFromBars(kScriptFilter);
     question.initialName = "*.tvx";
+    question.initialFolder = context_.state.gameFolder + "\\Benchmark";
     if (const auto path = files_.ChooseOpenFile(question)) {
         Choose(*path, FileNameOf(*path));
     }
@@ -136,7 +138,8 @@ void Cbench::OnDelete() {
     }
     if (!DeleteFileA(chosenPath_.c_str())) {
         // Saying "Done" here would leave the user believing the script is gone.
-        Tell(Format("Can't delete %s", chosenPath_.c_str()));
+        Tell(Format("Can't delete %s: %s", chosenPath_.c_str(),
+                    SystemErrorText(GetLastError()).c_str()));
         return;
     }
     Tell(kDeleteDone);
@@ -165,15 +168,17 @@ void Cbench::OnRun() {
         Tell(kCantOpenUserIni);
         return;
     }
+    int started = 0;
     for (const ScriptCommandLine& line :
          ScriptRunLines(state.gameFolder, *run, systemIni.passed, userIni.passed)) {
-        if (line.ok()) {
-            launcher_.RunAndWait(line.commandLine);
-        } else {
+        if (!line.ok()) {
             Tell(line.error);
+        } else if (launcher_.RunAndWait(line.commandLine)) {
+            ++started;
         }
     }
-    FinishSequence(context_, static_cast<int>(run->maps.size()), state.customOnlyCurrent);
+    // Only runs that started left result files for the Results tab to show.
+    FinishSequence(context_, started, state.customOnlyCurrent);
 }
 
 int Cbench::ResolutionIndex() const {

@@ -91,7 +91,7 @@ BOOL Czandorpage::OnInit() {
     StyleButton(cpu_, IDC_ZANDOR_CPU, Handle(),
                 BenchmarkButtonLook(IDI_BENCHMARK, "Run Zandor Cpu Benchmark"));
     FillCombo(ComboBox(Handle(), IDC_ZANDOR_RESOLUTION), kZandorResolutions, 0);
-    site_.SetFallbackCursor(GetModuleHandleA(nullptr), IDC_HAND_CURSOR);
+    site_.SetFallbackCursor(ResourceModule(), IDC_HAND_CURSOR);
     site_.SubclassDlgItem(IDC_ZANDOR_LINK, Handle());
     return TRUE;
 }

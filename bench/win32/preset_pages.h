@@ -64,8 +64,11 @@ class Czandorpage : public PresetPage {
   public:
     Czandorpage(const PageContext& context, GameLauncher& launcher);
 
-    // Where the "Zandor Benchmarker." link leads.
-    static constexpr const char* kSiteAddress = "http://www.zandor.net/";
+    // Where the "Zandor Benchmarker." link leads: the project's own page on this preset.
+    static constexpr const char* kSiteAddress = "http://www.tarvik.net/zandor/";
+
+    // The link, so tests can see and change its target.
+    CHyperLink& SiteLink() { return site_; }
 
   protected:
     BOOL OnInit() override;

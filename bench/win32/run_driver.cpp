@@ -39,13 +39,17 @@ void FinishSequence(const PageContext& context, int runCount, bool onlyCurrentRe
 void RunPresetSequence(const PageContext& context, GameLauncher& launcher,
                        const std::vector<std::string>& lines,
                        const std::function<void()>& afterRuns) {
+    int started = 0;
     for (const std::string& line : lines) {
-        launcher.RunAndWait(line);
+        if (launcher.RunAndWait(line)) {
+            ++started;
+        }
     }
     if (afterRuns) {
         afterRuns();
     }
-    FinishSequence(context, static_cast<int>(lines.size()), context.state.onlyCurrentBenchmark);
+    // Only runs that started left result files for the Results tab to show.
+    FinishSequence(context, started, context.state.onlyCurrentBenchmark);
 }
 
 }  // namespace tarvik

@@ -21,12 +21,13 @@ bool RunGameAndWait(const std::string& commandLine, Prompt& prompt,
                     const std::function<void(DWORD processId)>& onStarted = {});
 
 // After the last run of a preset or script sequence: only this sequence's results when the
-// option says so, "Finished Benchmarking", then the Results page.
+// option says so (runCount: the runs that started), "Finished Benchmarking", then the Results
+// page.
 void FinishSequence(const PageContext& context, int runCount, bool onlyCurrentResults);
 
 // Runs every line in order (a line that cannot start is told and the next one follows), then
-// afterRuns, then the closing steps, with only this preset's results when the Standard tab's
-// option says so.
+// afterRuns, then the closing steps, with only the results of the runs that started when the
+// Standard tab's option says so.
 void RunPresetSequence(const PageContext& context, GameLauncher& launcher,
                        const std::vector<std::string>& lines,
                        const std::function<void()>& afterRuns = {});

@@ -5,7 +5,7 @@
 namespace tarvik {
 
 void ModalScriptEditor::Open(HWND owner, bool& editMode, const std::string& scriptPath) {
-    Cnew editor(context_, files_, editMode, scriptPath);
+    Cnew editor(context_, editMode, scriptPath);
     editor.DoModal(owner);
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/app_state.h"
-#include "base/file_chooser.h"
 
 namespace tarvik {
 
@@ -19,13 +18,11 @@ class ScriptEditorOpener {
 
 class ModalScriptEditor : public ScriptEditorOpener {
   public:
-    ModalScriptEditor(const PageContext& context, FileChooser& files)
-        : context_(context), files_(files) {}
+    explicit ModalScriptEditor(const PageContext& context) : context_(context) {}
     void Open(HWND owner, bool& editMode, const std::string& scriptPath) override;
 
   private:
     PageContext context_;
-    FileChooser& files_;
 };
 
 }  // namespace tarvik

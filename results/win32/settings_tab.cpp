@@ -8,6 +8,7 @@
 #include "results/settings_input.h"
 #include "results/win32/csv_manager.h"
 #include "results/win32/game_files.h"
+#include "widgets/win32/enter_key.h"
 
 namespace tarvik {
 
@@ -35,6 +36,8 @@ BOOL Csettings::OnInit() {
     slider.SetRange(kSliderLowest, kSliderHighest);
     slider.SetPosition(kSliderHighest);
     ShowMaxResults(kSliderHighest);
+    // Typing a number and pressing Enter should store it, not reach the main window.
+    SendEnterAsCommand(Item(IDC_SETTINGS_START_SUBFRAME), IDC_SETTINGS_APPLY, BN_CLICKED);
     return TRUE;
 }
 

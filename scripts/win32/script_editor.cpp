@@ -12,6 +12,7 @@
 #include "res/resource_ids.h"
 #include "scripts/ini_ex.h"
 #include "scripts/script_format.h"
+#include "widgets/win32/enter_key.h"
 
 namespace tarvik {
 namespace {
@@ -22,8 +23,13 @@ constexpr const char* kNoMapsToSave = "No Map Selected !";
 constexpr const char* kNoSystemIni = "No System ini selected !";
 constexpr const char* kNoUserIni = "No User ini selected !";
 constexpr const char* kSaveComplete = "Save Complete :-)";
-constexpr const char* kSaveFailed =
-    "The script could not be written to \"%s\"; a file already there was left as it was.";
+constexpr const char* kSaveFailedOldKept =
+    "The script could not be written to \"%s\"; the file already there was left as it was.";
+constexpr const char* kSaveFailedNoneMade =
+    "The script could not be written to \"%s\"; no file was made.";
+constexpr const char* kSaveFailedOldGone =
+    "The script could not be written to \"%s\": the file there had to go first, and the new "
+    "script was left in \"%s%s\".";
 constexpr const char* kPathTooLong =
     "The path \"%s\" is longer than %d characters, so a script could not use it.";
 constexpr const char* kScriptUnopenable =
@@ -36,12 +42,29 @@ constexpr const char* kScriptFilter = "Tarvik file (*.tvx) |*.tvx||";
 constexpr const char* kScriptExtension = "tvx";
 constexpr const char* kIniSearchPattern = "%s\\Benchmark\\Stuff\\*.ini";
 constexpr const char* kIniFilePattern = "%s\\Benchmark\\Stuff\\%s";
+constexpr const char* kIniFolderPattern = "%s\\Benchmark\\Stuff";
 constexpr const char* kMapSearchPattern = "%s\\Maps\\*.ut2";
 constexpr const char* kScriptFolderPattern = "%s\\Benchmark";
 
 constexpr int kMinBots = 2;
 constexpr int kMaxBots = 16;
 constexpr int kBotmatchBots = 12;
+
+bool FileExists(const std::string& path) {
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// Saving never truncates: the old file stays unless the new text replaced it whole, with one
+// rare exception where the old file had to be removed before the new one could take its name.
+std::string SaveFailure(const std::string& path, bool existedBefore) {
+    if (!existedBefore) {
+        return Format(kSaveFailedNoneMade, path.c_str());
+    }
+    if (FileExists(path)) {
+        return Format(kSaveFailedOldKept, path.c_str());
+    }
+    return Format(kSaveFailedOldGone, path.c_str(), path.c_str(), kIniTempSuffix);
+}
 
 // Names only, of files whose extension really is the one asked for.
 std::vector<std::string> FileNamesMatching(const std::string& pattern, std::string_view extension) {
@@ -62,19 +85,18 @@ std::vector<std::string> FileNamesMatching(const std::string& pattern, std::stri
 
 }  // namespace
 
-Cnew::Cnew(const PageContext& context, FileChooser& files, bool& editMode,
-           std::string chosenScriptPath)
-    : Cnew(context, files, editMode, std::move(chosenScriptPath), nullptr) {}
+Cnew::Cnew(const PageContext& context, bool& editMode, std::string chosenScriptPath)
+    : Cnew(context, nullptr, editMode, std::move(chosenScriptPath), nullptr) {}
 
 Cnew::Cnew(const PageContext& context, FileChooser& files, bool& editMode,
            std::string chosenScriptPath, RunTimeAsker& asker)
-    : Cnew(context, files, editMode, std::move(chosenScriptPath), &asker) {}
+    : Cnew(context, &files, editMode, std::move(chosenScriptPath), &asker) {}
 
-Cnew::Cnew(const PageContext& context, FileChooser& files, bool& editMode,
+Cnew::Cnew(const PageContext& context, FileChooser* files, bool& editMode,
            std::string chosenScriptPath, RunTimeAsker* asker)
     : Dialog(IDD_SCRIPT_EDITOR),
       context_(context),
-      files_(files),
+      files_(files ? *files : windowsFiles_),
       editMode_(editMode),
       chosenScriptPath_(std::move(chosenScriptPath)),
       secondsDialog_(context.prompt),
@@ -93,10 +115,14 @@ Cnew::Cnew(const PageContext& context, FileChooser& files, bool& editMode,
                {}} {}
 
 BOOL Cnew::OnInit() {
+    // Owned by the Custom tab instead, they would leave the editor usable beneath them.
+    windowsFiles_.SetOwner(Handle());
     systemList_.SubclassDlgItem(IDC_EDITOR_SYSTEM_LIST, Handle());
     userList_.SubclassDlgItem(IDC_EDITOR_USER_LIST, Handle());
     availableList_.SubclassDlgItem(IDC_EDITOR_AVAILABLE, Handle());
     selectedList_.SubclassDlgItem(IDC_EDITOR_SELECTED, Handle());
+    // The keyboard's way to a selected map's run time; otherwise Enter would save.
+    SendEnterAsCommand(Item(IDC_EDITOR_SELECTED), IDC_EDITOR_SELECTED, LBN_DBLCLK);
     FillIniLists();
     FillAvailableMaps();
 
@@ -239,6 +265,7 @@ void Cnew::Browse(IniChoice& choice) {
     FileQuestion question;
     question.filter = FilterFromBars(kIniFilter);
     question.initialName = "*.ini";
+    question.initialFolder = Format(kIniFolderPattern, context_.state.gameFolder.c_str());
     question.promptOverwrite = false;
     const std::optional<std::string> path = files_.ChooseOpenFile(question);
     if (!path) {
@@ -359,8 +386,9 @@ void Cnew::Save() {
     if (!path) {
         return;
     }
+    const bool existed = FileExists(*path);
     if (!SaveScript(*path, document, folder, context_.state.isDemo)) {
-        Tell(Format(kSaveFailed, path->c_str()));
+        Tell(SaveFailure(*path, existed));
         return;
     }
     Tell(kSaveComplete);

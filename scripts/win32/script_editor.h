@@ -8,6 +8,7 @@
 #include "app/app_state.h"
 #include "base/file_chooser.h"
 #include "base/win32/dialog.h"
+#include "base/win32/open_save_dialogs.h"
 #include "scripts/ini_kind.h"
 #include "scripts/script_editing.h"
 #include "scripts/win32/seconds_dialog.h"
@@ -18,9 +19,10 @@ namespace tarvik {
 class Cnew : public Dialog {
   public:
     // editMode: set by the Custom tab's "Edit"; the editor loads chosenScriptPath then clears it.
-    Cnew(const PageContext& context, FileChooser& files, bool& editMode,
-         std::string chosenScriptPath);
-    // The same, asking each map's run time through `asker` instead of the Seconds dialog.
+    // Files are chosen in the common dialogs, owned by the editor.
+    Cnew(const PageContext& context, bool& editMode, std::string chosenScriptPath);
+    // The same, choosing files through `files` and asking each map's run time through `asker`
+    // instead of the Seconds dialog.
     Cnew(const PageContext& context, FileChooser& files, bool& editMode,
          std::string chosenScriptPath, RunTimeAsker& asker);
 
@@ -46,7 +48,7 @@ class Cnew : public Dialog {
         std::string path;
     };
 
-    Cnew(const PageContext& context, FileChooser& files, bool& editMode,
+    Cnew(const PageContext& context, FileChooser* files, bool& editMode,
          std::string chosenScriptPath, RunTimeAsker* asker);
 
     void FillIniLists();
@@ -67,6 +69,7 @@ class Cnew : public Dialog {
     void Tell(const std::string& message) const;
 
     PageContext context_;
+    CommonFileDialogs windowsFiles_;
     FileChooser& files_;
     bool& editMode_;
     std::string chosenScriptPath_;

@@ -1,6 +1,7 @@
 #include "scripts/win32/seconds_dialog.h"
 
 #include "res/resource_ids.h"
+#include "scripts/script_format.h"
 
 namespace tarvik {
 
@@ -14,11 +15,26 @@ BOOL Cseconds::OnInit() {
 
 void Cseconds::OnOK() {
     const std::string value = ItemText(IDC_SECONDS_VALUE);
+    const char* problem = nullptr;
+    switch (CheckRunTime(value)) {
+        case RunTimeFault::TooLong:
+            problem = kSecondsTooLongMessage;
+            break;
+        case RunTimeFault::ForbiddenCharacter:
+            problem = kSecondsForbiddenMessage;
+            break;
+        case RunTimeFault::None:
+            break;
+    }
     if (value.empty()) {
-        prompt_.Show(kSecondsEmptyMessage, "!");
+        problem = kSecondsEmptyMessage;
+    }
+    // Refused here, the user can put it right; once the dialog had closed the map was lost.
+    if (problem) {
+        prompt_.Show(problem, "!");
         return;
     }
-    // Any text is taken; the editor refuses one too long for a script when it stores it.
+    // Any other text is taken, a number or not.
     pendingRunTime_ = value;
     Close(IDOK);
 }

@@ -11,6 +11,10 @@
 namespace tarvik {
 
 inline constexpr const char* kSecondsEmptyMessage = "You must enter a value!";
+inline constexpr const char* kSecondsTooLongMessage =
+    "A run time can be at most 5 characters long.";
+inline constexpr const char* kSecondsForbiddenMessage =
+    "A run time cannot contain a double quote or a control character.";
 
 class Cseconds : public Dialog {
   public:

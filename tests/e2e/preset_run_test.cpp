@@ -6,12 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "app/app_state.h"
-#include "bench/detail_ini.h"
 #include "res/resource_ids.h"
 #include "tests/e2e/harness/game_traces.h"
 #include "tests/e2e/harness/harness.h"
@@ -25,18 +24,6 @@ const char* const kFinished = "Finished Benchmarking";
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() &&
            text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 struct PresetSession : TarvikSession {
@@ -145,29 +132,48 @@ struct IniBytes {
     std::vector<std::string> bytes;
 };
 
-// The copy differs from its source in the variant's keys only, each set as the variant says.
-::testing::AssertionResult HoldsExactlyTheKeysOf(DetailVariant variant, const std::string& copy,
-                                                 const std::string& source) {
-    std::vector<std::string> expected;
-    for (const DetailSetting& setting : DetailSettings(variant)) {
-        expected.push_back(std::string(setting.key) + "=" + setting.value);
-    }
-    const std::vector<std::string> copyLines = Lines(copy);
-    for (const std::string& line : expected) {
-        if (std::find(copyLines.begin(), copyLines.end(), line) == copyLines.end()) {
-            return ::testing::AssertionFailure() << "the generated ini lacks \"" << line << "\"";
-        }
-    }
-    for (const std::string& line : Lines(source)) {
-        const std::string key = line.substr(0, line.find('=') + 1);
-        const bool changed = std::any_of(expected.begin(), expected.end(), [&](const auto& e) {
-            return !key.empty() && key.back() == '=' && e.rfind(key, 0) == 0;
-        });
-        if (!changed && std::find(copyLines.begin(), copyLines.end(), line) == copyLines.end()) {
+struct LineChange {
+    const char* from;
+    const char* to;
+};
+
+// The simulated game's MaxDetail.ini with the High keys set: lines changed in place, every other
+// byte as it was (the High values of UseTripleBuffering and UseCompressedLightmaps are already
+// there).
+constexpr LineChange kHighChanges[] = {
+    {"MinDesiredFrameRate=0.000000\r\n", "MinDesiredFrameRate=0.0\r\n"},
+    {"TextureMaxLOD=0\r\n", "TextureMaxLOD=-0.8\r\n"},
+    {"TextureMinLOD=0\r\n", "TextureMinLOD=-0.8\r\n"},
+    {"DetailTexMipBias=-0.800000\r\n", "DetailTexMipBias=-0.8\r\n"},
+    {"DefaultTexMipBias=-0.800000\r\n", "DefaultTexMipBias=-0.8\r\n"},
+};
+
+// Its MinDetail.ini with the processor test's keys set.
+constexpr LineChange kCpuChanges[] = {
+    {"MinDesiredFrameRate=0.000000\r\n", "MinDesiredFrameRate=0.0\r\n"},
+    {"NoLighting=False\r\n", "NoLighting=True\r\n"},
+    {"ScreenFlashes=True\r\n", "ScreenFlashes=False\r\n"},
+    {"TextureMaxLOD=0\r\n", "TextureMaxLOD=0.8\r\n"},
+    {"TextureMinLOD=0\r\n", "TextureMinLOD=0.8\r\n"},
+    {"DefaultTexMipBias=0.000000\r\n", "DefaultTexMipBias=0.8\r\n"},
+    {"UseHardwareTL=True\r\n", "UseHardwareTL=False\r\n"},
+    {"UseHardwareVS=True\r\n", "UseHardwareVS=False\r\n"},
+    {"Use16bitTextures=False\r\n", "Use16bitTextures=True\r\n"},
+};
+
+// The source with each line changed; fails when a line is not there exactly once.
+template <std::size_t N>
+::testing::AssertionResult Changed(std::string source, const LineChange (&changes)[N],
+                                   std::string* changed) {
+    for (const LineChange& change : changes) {
+        const std::size_t at = source.find(change.from);
+        if (at == std::string::npos || source.find(change.from, at + 1) != std::string::npos) {
             return ::testing::AssertionFailure()
-                   << "the source's line \"" << line << "\" is missing from the generated ini";
+                   << "the source does not hold \"" << change.from << "\" exactly once";
         }
+        source.replace(at, std::string(change.from).size(), change.to);
     }
+    *changed = source;
     return ::testing::AssertionSuccess();
 }
 
@@ -187,6 +193,8 @@ TEST(PresetRun, ZandorHighAndCpuRunWithTheirOwnIniAndLeaveTheGameFolderAsItWas) 
     PostMessageA(Control(zandor, IDC_ZANDOR_RESOLUTION), CB_SETCURSEL, 1, 0);
     ASSERT_TRUE(WaitUntil([&] { return ComboBoxSelection(zandor, IDC_ZANDOR_RESOLUTION) == 1; }));
 
+    std::string highIni;
+    ASSERT_TRUE(Changed(before.bytes[0], kHighChanges, &highIni));
     ASSERT_TRUE(session.RunPreset(zandor, IDC_ZANDOR_HIGH));
     EXPECT_TRUE(session.ResultsShow(7));
     std::vector<std::string> lines = GameCommandLog(folder);
@@ -199,8 +207,7 @@ TEST(PresetRun, ZandorHighAndCpuRunWithTheirOwnIniAndLeaveTheGameFolderAsItWas) 
             << lines[run];
         const std::string given =
             ReadWholeFile(JoinPath(copies, "run-" + std::to_string(run + 1) + "-system.ini"));
-        EXPECT_TRUE(HoldsExactlyTheKeysOf(DetailVariant::High, given, before.bytes[0]))
-            << "run " << run + 1;
+        EXPECT_EQ(given, highIni) << "run " << run + 1;
     }
     EXPECT_FALSE(FileExists(JoinPath(folder, "Benchmark\\Stuff\\OrlimarDetailHigh.ini")));
 
@@ -217,8 +224,9 @@ TEST(PresetRun, ZandorHighAndCpuRunWithTheirOwnIniAndLeaveTheGameFolderAsItWas) 
                          "\\OrlimarDetailCpu.ini "
                          "userini=..\\Benchmark\\Stuff\\MinDetailUser.ini -640x480"))
         << "the processor test ignores the resolution choice: " << lines[7];
-    EXPECT_TRUE(HoldsExactlyTheKeysOf(
-        DetailVariant::Cpu, ReadWholeFile(JoinPath(copies, "run-8-system.ini")), before.bytes[1]));
+    std::string cpuIni;
+    ASSERT_TRUE(Changed(before.bytes[1], kCpuChanges, &cpuIni));
+    EXPECT_EQ(ReadWholeFile(JoinPath(copies, "run-8-system.ini")), cpuIni);
     EXPECT_FALSE(FileExists(JoinPath(folder, "Benchmark\\Stuff\\OrlimarDetailCpu.ini")));
 
     const IniBytes after(folder);

@@ -409,6 +409,30 @@ TEST_F(IniExTest, CreateIfMissingCreatesEmptyAndNeverTruncates) {
     EXPECT_EQ(Read(existing), "[S]\nk=v\n");
 }
 
+TEST_F(IniExTest, OpenEmptyTouchesTheDiskOnlyWhenWritten) {
+    const std::string fresh = PathOf("fresh.ini");
+    const std::string existing = Write("existing.ini", "[Old]\nk=v\n");
+    {
+        CIniEx unchanged;
+        unchanged.OpenEmpty(fresh, true, true, false);
+    }
+    EXPECT_FALSE(fs::exists(fresh)) << "nothing set, nothing made";
+
+    CIniEx ini;
+    ini.OpenEmpty(fresh, true, true, false);
+    EXPECT_FALSE(fs::exists(fresh));
+    ini.SetValue("S", "k", "new");
+    EXPECT_TRUE(ini.Close());
+    EXPECT_EQ(Read(fresh), "[S]\r\nk=new\r\n");
+
+    ini.OpenEmpty(existing, true, true, false);
+    EXPECT_EQ(ini.GetValue("Old", "k", kNone), kNone) << "the old text is not read";
+    EXPECT_EQ(Read(existing), "[Old]\nk=v\n") << "nor dropped before the write";
+    ini.SetValue("S", "k", "new");
+    EXPECT_TRUE(ini.Close());
+    EXPECT_EQ(Read(existing), "[S]\r\nk=new\r\n");
+}
+
 TEST_F(IniExTest, FailedWriteLeavesTheOriginalAndSaysSo) {
     const std::string original = "[S]\nk=v\n";
     const std::string path = Write("target.ini", original);

@@ -77,6 +77,12 @@ TEST(SelectedMaps, RefusesWhatAScriptCouldNotRun) {
         {"six characters of time", "DM-A.ut2", "123456",
          "The run time \"123456\" is longer than 5 characters, so \"DM-A.ut2\" was not added."},
         {"empty time", "DM-A.ut2", "", ""},
+        {"quote in the time", "DM-A.ut2", "6\"0",
+         "The run time contains a double quote or a control character, so \"DM-A.ut2\" was not "
+         "added."},
+        {"line break in the time", "DM-A.ut2", "6\n0",
+         "The run time contains a double quote or a control character, so \"DM-A.ut2\" was not "
+         "added."},
     };
     for (const RefusalCase& c : cases) {
         SelectedMaps maps = ThreeMaps();
@@ -89,11 +95,14 @@ TEST(SelectedMaps, RefusesWhatAScriptCouldNotRun) {
     }
 }
 
-TEST(SelectedMaps, TooLongTimeKeepsTheOldOne) {
+TEST(SelectedMaps, TimeAScriptCannotHoldKeepsTheOldOne) {
     SelectedMaps maps = ThreeMaps();
     EXPECT_EQ(maps.ChangeSeconds(1, "123456"),
               "The run time \"123456\" is longer than 5 characters, so \"CTF-Face3.ut2\" keeps its "
               "run time of 116.");
+    EXPECT_EQ(maps.ChangeSeconds(1, "\"1\""),
+              "The run time contains a double quote or a control character, so \"CTF-Face3.ut2\" "
+              "keeps its run time of 116.");
     EXPECT_EQ(maps.Maps()[1].seconds, "116");
 }
 

@@ -318,14 +318,18 @@ TEST_F(ScriptFormatTest, SaveRefusesLineBreaksAndKeepsTheOldFile) {
     EXPECT_FALSE(SaveScript(PathOf("no/such/folder/x.tvx"), ScriptDocument{}, "", false));
 }
 
-TEST_F(ScriptFormatTest, SaveThatCannotWriteKeepsTheOldFile) {
+TEST_F(ScriptFormatTest, SaveThatCannotWriteKeepsTheOldFileOrMakesNone) {
     const std::string old = "[OPTIONS]\nflyby=true\n";
     const std::string path = Write("blocked.tvx", old);
-    fs::create_directories(path + ".tvtmp");  // the engine's temporary file cannot be made
+    const std::string fresh = PathOf("fresh.tvx");
     ScriptDocument document;
     document.maps = {{"DM-A.ut2", "60"}};
-    EXPECT_FALSE(SaveScript(path, document, "", false));
+    for (const std::string& target : {path, fresh}) {
+        fs::create_directories(target + ".tvtmp");  // the engine's temporary file cannot be made
+        EXPECT_FALSE(SaveScript(target, document, "", false)) << target;
+    }
     EXPECT_EQ(Read(path), old);
+    EXPECT_FALSE(fs::exists(fresh)) << "a failed save of a new script leaves no empty file";
 }
 
 TEST(MakeGameRelative, OnlyPathsInsideTheGameFolder) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +91,7 @@ TEST_F(AboutTab, EveryControlSitsInItsPlaceWithItsText) {
         {IDC_STATIC, "provided by", {14, 139, 41, 8}, false},
         {IDC_ABOUT_HOSTING_LINK, "results.tarvik.net", {56, 139, 58, 8}, true},
     };
+    SetFocus(nullptr);  // the focus rectangle of a link would count as text
     for (const auto& c : cases) {
         const HWND control =
             c.id == IDC_STATIC ? ChildWithText(tab.Page(), c.text) : tab.page->Item(c.id);
@@ -145,28 +147,9 @@ TEST_F(AboutTab, PicturesShowTheirBitmapsAndOnlyTheBannerTakesClicks) {
     }
 }
 
-TEST_F(AboutTab, NothingOverlapsOrLeavesThePage) {
+TEST_F(AboutTab, NothingOverlapsOrLeavesThePageAndEveryTextShows) {
     const OpenedAboutTab tab(Host());
-    RECT page{};
-    GetClientRect(tab.Page(), &page);
-    std::vector<HWND> controls;
-    for (HWND child : ChildrenOf(tab.Page())) {
-        if (GetParent(child) == tab.Page() && !IsGroupBox(child)) {
-            controls.push_back(child);
-        }
-    }
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        const RECT a = PlaceOf(controls[i]);
-        RECT inside{};
-        IntersectRect(&inside, &a, &page);
-        EXPECT_TRUE(EqualRect(&inside, &a)) << Control(controls[i]).Text();
-        for (std::size_t j = i + 1; j < controls.size(); ++j) {
-            const RECT b = PlaceOf(controls[j]);
-            RECT common{};
-            EXPECT_FALSE(IntersectRect(&common, &a, &b))
-                << Control(controls[i]).Text() << " / " << Control(controls[j]).Text();
-        }
-    }
+    ExpectLaidOut(tab.Page());
 }
 
 TEST_F(AboutTab, LinksCarryTheProjectsAddressesAndOpenThroughTheOpener) {
@@ -193,6 +176,26 @@ TEST_F(AboutTab, LinksCarryTheProjectsAddressesAndOpenThroughTheOpener) {
     }
     EXPECT_EQ(tab.page->Link(IDC_ABOUT_INFO), nullptr);
     EXPECT_TRUE(tab.prompt.messages.empty());
+}
+
+TEST_F(AboutTab, TabReachesEveryLinkAndEnterOpensIt) {
+    OpenedAboutTab tab(Host());
+    std::vector<int> reached;
+    const HWND start = tab.page->Item(IDC_ABOUT_INFO);
+    for (HWND at = GetNextDlgTabItem(Host(), start, FALSE);
+         at && at != start && reached.size() < 20; at = GetNextDlgTabItem(Host(), at, FALSE)) {
+        reached.push_back(GetDlgCtrlID(at));
+    }
+    for (const int id :
+         {IDC_ABOUT_DEVELOPER_LINK, IDC_ABOUT_DESIGNER_LINK, IDC_ABOUT_HOSTING_LINK}) {
+        EXPECT_NE(std::find(reached.begin(), reached.end(), id), reached.end()) << id;
+        const HWND link = tab.page->Item(id);
+        SetFocus(link);
+        PressKey(Host(), link, VK_RETURN);
+    }
+    EXPECT_EQ(tab.opener.opened,
+              (std::vector<std::string>{"http://www.tarvik.net/", "http://results.tarvik.net/",
+                                        "http://results.tarvik.net/"}));
 }
 
 TEST_F(AboutTab, InfoButtonIsANavyImageButtonWithTheInfoIconOnTheRight) {

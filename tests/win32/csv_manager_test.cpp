@@ -12,6 +12,7 @@
 #include "base/win32/controls.h"
 #include "res/resource_ids.h"
 #include "tests/common/temp_game_folder.h"
+#include "tests/win32/support/dialog_probe.h"
 #include "tests/win32/support/page_host.h"
 
 namespace tarvik {
@@ -63,6 +64,11 @@ struct OpenedManager {
     CManageCSV dialog{PageContext{state, pages, prompt}};
     HWND hwnd = nullptr;
 };
+
+TEST(ManageCsv, NothingOverlapsOrLeavesTheDialogAndEveryTextShows) {
+    const OpenedManager manager(3);
+    ExpectLaidOut(manager.hwnd);
+}
 
 TEST(ManageCsv, PicksInOrderUpToSixteenAndGivesNamesBack) {
     const OpenedManager manager(17);

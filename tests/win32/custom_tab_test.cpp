@@ -16,6 +16,9 @@
 #include "tests/common/recording_launcher.h"
 #include "tests/common/scripted_file_chooser.h"
 #include "tests/common/temp_game_folder.h"
+#include "base/win32/system_error.h"
+#include "tests/win32/support/dialog_probe.h"
+#include "tests/win32/support/first_start_fails.h"
 #include "tests/win32/support/page_host.h"
 
 namespace tarvik {
@@ -46,15 +49,25 @@ std::string BotmatchScript(const std::string& userIni, const char* allowDemo = "
            "nmaps=2\r\n";
 }
 
+std::string FlybyScript(const std::string& userIni) {
+    return "[OPTIONS]\r\nflyby=true\r\nnbots=N/A\r\nallowdemo=false\r\n[INI]\r\n"
+           "systemini=..\\Benchmark\\Stuff\\MaxDetail.ini\r\nuserini=" +
+           userIni +
+           "\r\n[MAPS]\r\nmap0=DM-Antalus.ut2\r\nsec0=77\r\nmap1=DM-Asbestos.ut2\r\nsec1=71\r\n"
+           "nmaps=2\r\n";
+}
+
 struct OpenedCustomTab : OpenedPage<Cbench> {
-    explicit OpenedCustomTab(HWND host, bool demo = false) {
+    // Runs go to the recording launcher unless the test brings its own.
+    explicit OpenedCustomTab(HWND host, bool demo = false, GameLauncher* runs = nullptr) {
         game.WriteFile(GameSubfolder::Stuff, "MaxDetail.ini", "[URL]\r\n");
         userIni = elsewhere.WriteFile(GameSubfolder::Stuff, "My User.ini", "[DefaultPlayer]\r\n");
         state.gameFolder = game.Path();
         state.isDemo = demo;
         state.settings.maxResults = 16;
-        Open(host, [this](const PageContext& context) {
-            return std::make_unique<Cbench>(context, files, launcher, editor);
+        GameLauncher& used = runs ? *runs : launcher;
+        Open(host, [this, &used](const PageContext& context) {
+            return std::make_unique<Cbench>(context, files, used, editor);
         });
     }
 
@@ -114,10 +127,16 @@ TEST_F(CustomTab, ListsTheScriptsSortedAndChoosingOneSetsItsPath) {
     tab.Click(IDC_CUSTOM_BROWSE);
     ASSERT_EQ(tab.files.openQuestions.size(), 1u);
     EXPECT_EQ(tab.files.openQuestions[0].initialName, "*.tvx");
+    EXPECT_EQ(tab.files.openQuestions[0].initialFolder, tab.game.Path() + "\\Benchmark");
     EXPECT_EQ(tab.files.openQuestions[0].filter,
               std::string("Tarvik Script (*.tvx) \0*.tvx\0\0", 30));
     EXPECT_EQ(tab.Text(IDC_CUSTOM_CHOSEN), "Mine.tvx");
     EXPECT_EQ(tab.page->ChosenScriptPath(), "D:\\Elsewhere\\Mine.tvx");
+}
+
+TEST_F(CustomTab, NothingOverlapsOrLeavesThePageAndEveryTextShows) {
+    const OpenedCustomTab tab(Host());
+    ExpectLaidOut(tab.page->Handle());
 }
 
 TEST_F(CustomTab, WithoutAScriptRunEditAndDeleteSaySoAndDoNothing) {
@@ -175,7 +194,9 @@ TEST_F(CustomTab, AScriptThatCannotBeDeletedIsReportedAndKeptChosen) {
     tab.Click(IDC_CUSTOM_BROWSE);
     tab.Click(IDC_CUSTOM_DELETE);
     ASSERT_EQ(tab.prompt.messages.size(), 2u);
-    EXPECT_EQ(tab.prompt.messages[1].text, "Can't delete " + tab.ScriptPath("gone.tvx"));
+    EXPECT_EQ(tab.prompt.messages[1].text, "Can't delete " + tab.ScriptPath("gone.tvx") + ": " +
+                                               SystemErrorText(ERROR_FILE_NOT_FOUND));
+    EXPECT_NE(SystemErrorText(ERROR_FILE_NOT_FOUND), "error 2") << "the system's own words";
     EXPECT_EQ(tab.Text(IDC_CUSTOM_CHOSEN), "gone.tvx");
 }
 
@@ -207,6 +228,49 @@ TEST_F(CustomTab, RunsOneLinePerMapWithTheIniPathsAsTheGameResolvesThem) {
                                       rest}));
     EXPECT_EQ(tab.MessageTexts(), std::vector<std::string>{"Finished Benchmarking"});
     EXPECT_EQ(tab.state.settings.maxResults, 2);
+    EXPECT_EQ(tab.pages.asked, std::vector<int>{kPageResults});
+}
+
+TEST_F(CustomTab, RunsAFlybyScriptThroughTheRecordingLine) {
+    OpenedCustomTab tab(Host());
+    tab.WriteScript("fly.tvx", FlybyScript(tab.userIni));
+    tab.Reactivate();
+    tab.Pick(0);
+    tab.Click(IDC_CUSTOM_BENCHMARK);
+
+    const std::string exe = "\"" + tab.game.Path() + "\\System\\ut2003.exe\" ";
+    const std::string rest =
+        " -nosound ini=..\\benchmark\\stuff\\maxdetail.ini userini=" + tab.userIni + " -800x600";
+    EXPECT_EQ(tab.launcher.lines,
+              (std::vector<std::string>{
+                  exe +
+                      "DM-Antalus.ut2?game=engine.gameinfo "
+                      "-exec=..\\Benchmark\\Stuff\\flybyexec.txt -benchmark -seconds=77" +
+                      rest,
+                  exe +
+                      "DM-Asbestos.ut2?game=engine.gameinfo "
+                      "-exec=..\\Benchmark\\Stuff\\flybyexec.txt -benchmark -seconds=71" +
+                      rest}));
+    EXPECT_EQ(tab.MessageTexts(), std::vector<std::string>{"Finished Benchmarking"});
+    EXPECT_EQ(tab.state.settings.maxResults, 16) << "the option is off at start";
+}
+
+TEST_F(CustomTab, AStartThatFailsIsToldAndTheNextMapStillRuns) {
+    FirstStartFails launcher;
+    OpenedCustomTab tab(Host(), false, &launcher);
+    launcher.prompt = &tab.prompt;
+    tab.WriteScript("fly.tvx", FlybyScript(tab.userIni));
+    tab.Reactivate();
+    tab.Pick(0);
+    Button(tab.page->Handle(), IDC_CUSTOM_ONLY_CURRENT).Click();
+    tab.Click(IDC_CUSTOM_BENCHMARK);
+
+    ASSERT_EQ(launcher.lines.size(), 1u);
+    EXPECT_NE(launcher.lines[0].find(" DM-Asbestos.ut2?"), std::string::npos) << launcher.lines[0];
+    EXPECT_EQ(tab.MessageTexts(),
+              (std::vector<std::string>{"Can't execute benchmark", "Finished Benchmarking"}));
+    EXPECT_EQ(tab.prompt.messages[0].caption, "Tarvik");
+    EXPECT_EQ(tab.state.settings.maxResults, 1) << "only the run that left a result file";
     EXPECT_EQ(tab.pages.asked, std::vector<int>{kPageResults});
 }
 

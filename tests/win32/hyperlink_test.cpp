@@ -429,6 +429,35 @@ TEST_F(HyperLink, TooltipCoversTheClientAreaAndSaysTheTarget) {
     EXPECT_EQ(bound.link.TooltipText(), "http://zandor.example/");
 }
 
+// ---- the keyboard ----
+
+TEST_F(HyperLink, TabReachesTheLinkAndEnterOrSpaceOpensItOnce) {
+    const HWND before =
+        CreateWindowExA(0, "BUTTON", "Before", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 20, 70, 80, 20,
+                        Host(), nullptr, GetModuleHandleA(nullptr), nullptr);
+    BoundLink bound(Host(), kCaption, SS_LEFT, [](CHyperLink& link) { link.SetURL(kTarget); });
+    const HWND link = bound.control.handle;
+    EXPECT_EQ(GetNextDlgTabItem(Host(), before, FALSE), link);
+
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const int plainFace = Picture::OfWindow(link).Count(face);
+    SetFocus(before);
+    PressKey(Host(), before, VK_TAB);
+    ASSERT_EQ(GetFocus(), link);
+    EXPECT_LT(Picture::OfWindow(link).Count(face), plainFace) << "a focus rectangle shows";
+
+    PressKey(Host(), link, VK_RETURN);
+    PressKey(Host(), link, VK_SPACE);
+    PostMessageA(link, WM_KEYDOWN, VK_SPACE, 0x40000001);  // the key held down repeats
+    PumpDialogMessages(Host());
+    EXPECT_EQ(bound.opener.opened, (std::vector<std::string>{kTarget, kTarget}));
+    EXPECT_TRUE(bound.link.GetVisited());
+
+    SetFocus(before);
+    EXPECT_EQ(Picture::OfWindow(link).Count(face), plainFace) << "and goes with the focus";
+    DestroyWindow(before);
+}
+
 // ---- clicks ----
 
 TEST_F(HyperLink, ClickOpensTheTargetOrFallsBackToTheBrowserCommand) {

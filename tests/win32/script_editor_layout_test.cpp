@@ -14,35 +14,6 @@
 namespace tarvik {
 namespace {
 
-std::string NameOf(HWND control) {
-    return std::to_string(GetDlgCtrlID(control)) + " \"" + Control(control).Text() + "\"";
-}
-
-// Group boxes hold other controls; every other pair must stay apart and inside the dialog.
-void ExpectLaidOut(HWND dialog) {
-    RECT client{};
-    GetClientRect(dialog, &client);
-    const std::vector<HWND> children = ChildrenOf(dialog);
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        const RECT place = PlaceOf(children[i]);
-        RECT inside{};
-        IntersectRect(&inside, &place, &client);
-        EXPECT_TRUE(EqualRect(&inside, &place)) << NameOf(children[i]) << " leaves the dialog";
-        if (IsGroupBox(children[i])) {
-            continue;
-        }
-        for (std::size_t j = i + 1; j < children.size(); ++j) {
-            const RECT other = PlaceOf(children[j]);
-            RECT overlap{};
-            EXPECT_TRUE(IsGroupBox(children[j]) || !IntersectRect(&overlap, &place, &other))
-                << NameOf(children[i]) << " covers " << NameOf(children[j]);
-        }
-        if (IsStatic(children[i]) && !Control(children[i]).Text().empty()) {
-            EXPECT_TRUE(ShowsWholeText(children[i])) << NameOf(children[i]) << " is cut off";
-        }
-    }
-}
-
 class ScriptEditorLayout : public ScriptEditorSuite {};
 
 TEST_F(ScriptEditorLayout, EditorTextsShowWholeAndNothingOverlaps) {

@@ -255,6 +255,23 @@ TEST_F(ScriptEditor, AddRemoveAndChangeRunTimes) {
     EXPECT_EQ(Messages(), Lines{});
 }
 
+TEST_F(ScriptEditor, EnterOnASelectedMapAsksItsRunTimeAndDoesNotSave) {
+    auto editor = Open();
+    ChooseBothIniFiles(*editor);
+    runTimes.answers = {std::nullopt, std::nullopt, "50"};
+    Add(*editor, "DM-Antalus.ut2");
+    Add(*editor, "DM-Asbestos.ut2");
+    const HWND selected = GetDlgItem(editor->hwnd, IDC_EDITOR_SELECTED);
+    ListBox(editor->hwnd, IDC_EDITOR_SELECTED).SetSelection(0);
+    SetFocus(selected);
+    PressKey(editor->hwnd, selected, VK_RETURN);
+    EXPECT_EQ(runTimes.offered, (Lines{"77", "71", "77"}));
+    EXPECT_EQ(editor->dialog.Selected().Maps(),
+              (Maps{{"DM-Antalus.ut2", "50"}, {"DM-Asbestos.ut2", "71"}}));
+    EXPECT_TRUE(files.questions.empty()) << "no save dialog";
+    EXPECT_EQ(Messages(), Lines{});
+}
+
 TEST_F(ScriptEditor, RemovingAnEditedScriptsMapListsItOnce) {
     const std::string script = game.WriteFile(GameSubfolder::Stuff, "once.tvx",
                                               "[MAPS]\nmap0=DM-Antalus.ut2\nsec0=60\nnmaps=1\n");
@@ -354,6 +371,7 @@ TEST_F(ScriptEditor, IniFilesFromTheListsAndFromBrowse) {
     for (const FileQuestion& question : files.openQuestions) {
         EXPECT_EQ(question.filter, FilterFromBars("UT ini file (*.ini) |*.ini||"));
         EXPECT_EQ(question.initialName, "*.ini");
+        EXPECT_EQ(question.initialFolder, state.gameFolder + "\\Benchmark\\Stuff");
     }
     EXPECT_EQ(Messages(),
               (Lines{"This is not a valid system ini file", "This is not a valid user ini file"}));
@@ -415,7 +433,7 @@ TEST_F(ScriptEditor, SaveAsksWhereAndWritesTheScript) {
     EXPECT_FALSE(IsWindowVisible(editor->hwnd));
 }
 
-TEST_F(ScriptEditor, SaveThatCannotWriteSaysSoAndKeepsTheOldFile) {
+TEST_F(ScriptEditor, SaveThatCannotWriteSaysSoAndKeepsTheOldFileOrMakesNone) {
     const std::string old = "[OPTIONS]\r\nflyby=true\r\n";
     const std::string blocked = game.WriteFile(GameSubfolder::Stuff, "blocked.tvx", old);
     std::filesystem::create_directories(blocked + ".tvtmp");  // the temporary file cannot be made
@@ -428,10 +446,10 @@ TEST_F(ScriptEditor, SaveThatCannotWriteSaysSoAndKeepsTheOldFile) {
     editor->Click(IDC_EDITOR_SAVE);
     EXPECT_EQ(Read(blocked), old);
     EXPECT_FALSE(std::filesystem::exists(nowhere));
-    EXPECT_EQ(Messages(), (Lines{"The script could not be written to \"" + blocked +
-                                     "\"; a file already there was left as it was.",
-                                 "The script could not be written to \"" + nowhere +
-                                     "\"; a file already there was left as it was."}));
+    EXPECT_EQ(Messages(),
+              (Lines{"The script could not be written to \"" + blocked +
+                         "\"; the file already there was left as it was.",
+                     "The script could not be written to \"" + nowhere + "\"; no file was made."}));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ class SecondsDialog : public HostWindowSuite {
 };
 
 TEST_F(SecondsDialog, OffersThePendingTimeAndTakesAnyConfirmedText) {
-    for (const char* typed : {"90", "abc", "123456"}) {
+    for (const char* typed : {"90", "abc", "12345"}) {
         pending = "71";
         auto dialog = Open();
         EXPECT_EQ(dialog->Text(IDC_SECONDS_VALUE), "71");
@@ -40,21 +40,35 @@ TEST_F(SecondsDialog, OffersThePendingTimeAndTakesAnyConfirmedText) {
     EXPECT_TRUE(prompt.messages.empty());
 }
 
-TEST_F(SecondsDialog, EmptyValueIsRefusedAndTheDialogStays) {
-    auto dialog = Open();
-    dialog->SetText(IDC_SECONDS_VALUE, "");
-    dialog->Click(IDOK);
-    EXPECT_FALSE(Closed(*dialog));
-    EXPECT_EQ(pending, "71");
-    ASSERT_EQ(prompt.messages.size(), 1u);
-    EXPECT_EQ(prompt.messages[0].text, "You must enter a value!");
-    EXPECT_EQ(prompt.messages[0].caption, "!");
-    EXPECT_EQ(prompt.messages[0].buttons, PromptButtons::Ok);
+// A value a script could not hold is refused while the user can still put it right.
+TEST_F(SecondsDialog, ValuesAScriptCannotHoldAreRefusedAndTheDialogStays) {
+    const struct {
+        const char* typed;
+        const char* message;
+    } refusals[] = {
+        {"", "You must enter a value!"},
+        {"123456", "A run time can be at most 5 characters long."},
+        {"7\"7", "A run time cannot contain a double quote or a control character."},
+        {"7\t7", "A run time cannot contain a double quote or a control character."},
+    };
+    for (const auto& refusal : refusals) {
+        prompt.messages.clear();
+        auto dialog = Open();
+        dialog->SetText(IDC_SECONDS_VALUE, refusal.typed);
+        dialog->Click(IDOK);
+        EXPECT_FALSE(Closed(*dialog)) << refusal.typed;
+        EXPECT_EQ(pending, "71");
+        ASSERT_EQ(prompt.messages.size(), 1u) << refusal.typed;
+        EXPECT_EQ(prompt.messages[0].text, refusal.message);
+        EXPECT_EQ(prompt.messages[0].caption, "!");
+        EXPECT_EQ(prompt.messages[0].buttons, PromptButtons::Ok);
 
-    dialog->SetText(IDC_SECONDS_VALUE, "5");
-    dialog->Click(IDOK);
-    EXPECT_EQ(pending, "5");
-    EXPECT_TRUE(Closed(*dialog));
+        dialog->SetText(IDC_SECONDS_VALUE, "5");
+        dialog->Click(IDOK);
+        EXPECT_EQ(pending, "5");
+        EXPECT_TRUE(Closed(*dialog)) << "once put right the value is taken";
+        pending = "71";
+    }
 }
 
 TEST_F(SecondsDialog, ClosingAnyOtherWayLeavesThePendingTime) {

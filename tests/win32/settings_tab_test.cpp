@@ -13,6 +13,7 @@
 #include "base/win32/controls.h"
 #include "res/resource_ids.h"
 #include "tests/common/temp_game_folder.h"
+#include "tests/win32/support/dialog_probe.h"
 #include "tests/win32/support/page_host.h"
 
 namespace tarvik {
@@ -76,6 +77,17 @@ TEST_F(SettingsTab, ShowsTheSettingsAsRunsLeftThemAndTheSliderSetsTheLimitAtOnce
     EXPECT_EQ(tab.manager.openings, 1);
 }
 
+TEST_F(SettingsTab, ShownAgainItShowsWhatRunsChangedMeanwhile) {
+    OpenedSettingsTab tab(Host());
+    tab.Deactivate();
+    tab.state.settings = ResultSettings{4, 10, false};  // as a standard run leaves them
+    tab.Activate();
+    EXPECT_EQ(tab.Slider().Position(), 4);
+    EXPECT_EQ(tab.Text(IDC_SETTINGS_MAX_RESULTS_VALUE), "4");
+    EXPECT_EQ(tab.Text(IDC_SETTINGS_START_SUBFRAME), "10");
+    EXPECT_FALSE(tab.page->IsItemChecked(IDC_SETTINGS_AVERAGE_BY_SECOND));
+}
+
 TEST_F(SettingsTab, ApplyTakesOneToAHundredAndPutsTheEntryBackOtherwise) {
     OpenedSettingsTab tab(Host());
     const struct {
@@ -98,6 +110,22 @@ TEST_F(SettingsTab, ApplyTakesOneToAHundredAndPutsTheEntryBackOtherwise) {
         EXPECT_EQ(tab.state.settings.startSubframe, c.stored) << c.entry;
         EXPECT_EQ(tab.Text(IDC_SETTINGS_START_SUBFRAME), std::to_string(c.stored)) << c.entry;
     }
+}
+
+TEST_F(SettingsTab, NothingOverlapsOrLeavesThePageAndEveryTextShows) {
+    const OpenedSettingsTab tab(Host());
+    ExpectLaidOut(tab.page->Handle());
+}
+
+TEST_F(SettingsTab, EnterInTheSubframeEntryAppliesIt) {
+    const OpenedSettingsTab tab(Host());
+    const HWND entry = tab.page->Item(IDC_SETTINGS_START_SUBFRAME);
+    SetWindowTextA(entry, "20");
+    SetFocus(entry);
+    PressKey(Host(), entry, VK_RETURN);
+    ASSERT_EQ(tab.prompt.messages.size(), 1u);
+    EXPECT_EQ(tab.prompt.messages[0].text, "Ok");
+    EXPECT_EQ(tab.state.settings.startSubframe, 20);
 }
 
 TEST_F(SettingsTab, ClearAllAsksThenDeletesEveryResultFile) {

@@ -8,16 +8,21 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/win32/sheet_keys.h"
 #include "base/win32/controls.h"
 #include "res/resource_ids.h"
 #include "tests/common/recording_launcher.h"
 #include "tests/common/temp_game_folder.h"
+#include "bench/win32/preset_pages.h"
+#include "tests/win32/support/dialog_probe.h"
+#include "tests/win32/support/first_start_fails.h"
 #include "tests/win32/support/page_host.h"
 
 namespace tarvik {
@@ -140,16 +145,49 @@ TEST_F(StandardTab, FullGameOffersEveryPresetAndTheDemoOnlyEpic) {
 
 TEST_F(StandardTab, PresetTabsSitJustAboveAndLeftOfTheirFrame) {
     const OpenedStandardTab tab(Host(), false, true);
-    RECT frame{};
-    GetWindowRect(tab.page->Item(IDC_STANDARD_FRAME), &frame);
-    RECT sheet{};
-    GetWindowRect(tab.PresetSheet(), &sheet);
-    RECT offset{9, 7, 0, 0};
-    MapDialogRect(tab.page->Handle(), &offset);
-    EXPECT_EQ(frame.left - sheet.left, offset.left);
-    EXPECT_EQ(frame.top - sheet.top, offset.top);
+    // The tests' dialog font: a base unit of 6 by 12 pixels, so two dialog units make three.
+    RECT unit{0, 0, 4, 8};
+    MapDialogRect(tab.page->Handle(), &unit);
+    ASSERT_EQ(unit.right, 6);
+    ASSERT_EQ(unit.bottom, 12);
+    // The frame's corner, (16, 43) in dialog units, lies at (24, 65); nine units (14 pixels) to
+    // the left and seven (11) above it:
+    const RECT sheet = PlaceOf(tab.PresetSheet());
+    EXPECT_EQ(sheet.left, 10);
+    EXPECT_EQ(sheet.top, 54);
     EXPECT_TRUE(GetWindowLongA(tab.PresetSheet(), GWL_STYLE) & WS_TABSTOP);
     EXPECT_TRUE(GetWindowLongA(tab.PresetSheet(), GWL_EXSTYLE) & WS_EX_CONTROLPARENT);
+}
+
+TEST_F(StandardTab, PresetTabsLieInsideThePageAndEveryPresetIsLaidOut) {
+    const OpenedStandardTab tab(Host(), false, true);
+    RECT page{};
+    GetClientRect(tab.page->Handle(), &page);
+    const RECT sheet = PlaceOf(tab.PresetSheet());
+    RECT inside{};
+    IntersectRect(&inside, &sheet, &page);
+    EXPECT_TRUE(EqualRect(&inside, &sheet))
+        << "the preset tabs (" << sheet.left << ", " << sheet.top << ") to (" << sheet.right << ", "
+        << sheet.bottom << ") in a page of " << page.right << " by " << page.bottom;
+    ExpectLaidOut(tab.page->Handle());
+
+    // The tabs' display area, where the sheet puts its pages.
+    const HWND tabs = PropSheet_GetTabControl(tab.PresetSheet());
+    RECT shown{};
+    GetClientRect(tabs, &shown);
+    TabCtrl_AdjustRect(tabs, FALSE, &shown);
+    MapWindowPoints(tabs, tab.PresetSheet(), reinterpret_cast<POINT*>(&shown), 2);
+    for (int index = 0; index < 3; ++index) {
+        const HWND preset = tab.Preset(index);
+        SCOPED_TRACE(Control(preset).Text());
+        const RECT place = PlaceOf(preset);
+        IntersectRect(&inside, &place, &shown);
+        EXPECT_TRUE(EqualRect(&inside, &place))
+            << "the page (" << place.left << ", " << place.top << ", " << place.right << ", "
+            << place.bottom << ") leaves the tabs' display area (" << shown.left << ", "
+            << shown.top << ", " << shown.right << ", " << shown.bottom << ")";
+        ExpectLaidOut(preset);
+    }
 }
 
 // What Tab reaches from the option onwards, as the dialog manager walks it, until it comes back.
@@ -177,6 +215,27 @@ TEST_F(StandardTab, TheKeyboardReachesTheControlsOfTheShownPreset) {
     EXPECT_FALSE(reaches(IDC_EPIC_START)) << "a hidden page is not in the way";
 }
 
+TEST_F(StandardTab, CtrlTabTurnsThePresetPagesWhereTheFocusIs) {
+    const SheetPageKeys keys;
+    const OpenedStandardTab tab(Host(), false, true);
+    SetFocus(Control(tab.Preset(0), IDC_EPIC_800).Handle());
+    const struct {
+        std::initializer_list<int> held;
+        WPARAM key;
+        int shown;
+    } presses[] = {
+        {{VK_CONTROL}, VK_TAB, 1},           {{VK_CONTROL}, VK_NEXT, 2},  {{VK_CONTROL}, VK_TAB, 0},
+        {{VK_CONTROL, VK_SHIFT}, VK_TAB, 2}, {{VK_CONTROL}, VK_PRIOR, 1}, {{}, VK_TAB, 1},
+    };
+    for (const auto& press : presses) {
+        const HeldKeys held(press.held);
+        PressKey(Host(), GetFocus(), press.key);
+        EXPECT_EQ(tab.page->PresetTabs().CurrentPage(), press.shown)
+            << "key " << press.key << " with " << press.held.size() << " held";
+        EXPECT_TRUE(IsWindowVisible(GetFocus())) << "the focus stays where the user can see it";
+    }
+}
+
 TEST_F(StandardTab, TheOptionIsStoredAtOnce) {
     const OpenedStandardTab tab(Host(), false, true);
     Button(tab.page->Handle(), IDC_STANDARD_ONLY_CURRENT).Click();
@@ -201,6 +260,44 @@ TEST_F(StandardTab, EpicRunsItsFourLinesAtTheChosenResolutionAndFinishes) {
     EXPECT_EQ(tab.prompt.messages[0].text, "Finished Benchmarking");
     EXPECT_EQ(tab.prompt.messages[0].caption, "!");
     EXPECT_EQ(tab.pages.asked, std::vector<int>{kPageResults});
+}
+
+TEST_F(StandardTab, AStartThatFailsIsToldOnceAndTheOtherRunsStillGo) {
+    FirstStartFails launcher;
+    OpenedStandardTab tab(Host(), false, true, kGame, &launcher);
+    launcher.prompt = &tab.prompt;
+    tab.Press(tab.Preset(0), IDC_EPIC_START);
+
+    ASSERT_EQ(launcher.lines.size(), 3u) << "the three runs after the failed one";
+    EXPECT_NE(launcher.lines[0].find(" dm-asbestos?"), std::string::npos) << launcher.lines[0];
+    ASSERT_EQ(tab.prompt.messages.size(), 2u);
+    EXPECT_EQ(tab.prompt.messages[0].text, "Can't execute benchmark");
+    EXPECT_EQ(tab.prompt.messages[0].caption, "Tarvik");
+    EXPECT_EQ(tab.prompt.messages[1].text, "Finished Benchmarking");
+    EXPECT_EQ(tab.state.settings.maxResults, 3) << "only the runs that left result files";
+    EXPECT_EQ(tab.pages.asked, std::vector<int>{kPageResults});
+}
+
+TEST_F(StandardTab, TheZandorLinkGetsItsTargetEachTimeThePageIsShown) {
+    constexpr const char* kAddress = "http://www.tarvik.net/zandor/";
+    RecordingLauncher launcher;
+    OpenedPage<Czandorpage> zandor;
+    zandor.state.gameFolder = kGame;
+    zandor.Open(Host(), [&launcher](const PageContext& context) {
+        return std::make_unique<Czandorpage>(context, launcher);
+    });
+    CHyperLink& link = zandor.page->SiteLink();
+    EXPECT_EQ(link.Handle(), zandor.page->Item(IDC_ZANDOR_LINK));
+    EXPECT_EQ(zandor.Text(IDC_ZANDOR_LINK), "Zandor Benchmarker.");
+    EXPECT_EQ(link.GetURL(), kAddress);
+    EXPECT_EQ(link.TooltipText(), kAddress);
+    EXPECT_NE(link.GetLinkCursor(), nullptr) << "a hand, from the program when not the system";
+
+    link.SetURL("http://elsewhere.example/");
+    zandor.Deactivate();
+    zandor.Activate();
+    EXPECT_EQ(link.GetURL(), kAddress);
+    EXPECT_EQ(link.TooltipText(), kAddress);
 }
 
 TEST_F(StandardTab, OrlimarDefaultsAndAChoiceOfModeDetailAndResolution) {

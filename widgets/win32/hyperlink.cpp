@@ -23,6 +23,8 @@ constexpr UINT_PTR kToolId = 1;
 constexpr int kTooltipTextCapacity = 2048;
 // Repainting on leave reaches a little below the text, where an underline hangs.
 constexpr int kLeaveRepaintMargin = 10;
+// WM_KEYDOWN's lParam bit for a key that was already down: a repeat.
+constexpr LPARAM kKeyWasDown = 1 << 30;
 
 LONG_PTR StyleOf(HWND window) {
     return GetWindowLongPtrA(window, GWL_STYLE);
@@ -110,8 +112,9 @@ bool CHyperLink::SubclassDlgItem(int controlId, HWND dialog) {
         return false;
     }
     hwnd_ = control;
-    // Without it a static lets the mouse through to its parent.
-    SetWindowLongPtrA(control, GWL_STYLE, StyleOf(control) | SS_NOTIFY);
+    // Without the notify style a static lets the mouse through to its parent; with a tab stop
+    // the keyboard reaches the link too.
+    SetWindowLongPtrA(control, GWL_STYLE, StyleOf(control) | SS_NOTIFY | WS_TABSTOP);
     if (target_.empty()) {
         target_ = Control(control).Text();
     }
@@ -295,6 +298,10 @@ void CHyperLink::Paint(HDC dc) const {
     SetTextColor(dc, TextColor());
     DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &client,
               DrawFormatOfStatic(StyleOf(hwnd_)));
+    // Like the standard controls, shown once the user works with the keyboard.
+    if (GetFocus() == hwnd_ && !(SendMessageA(hwnd_, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
+        DrawFocusRect(dc, &client);
+    }
 }
 
 // ---- the mouse ----
@@ -380,6 +387,24 @@ LRESULT CALLBACK CHyperLink::LinkProc(HWND hwnd, UINT message, WPARAM wParam, LP
                 SetCursor(link->cursor_.Get());
                 return TRUE;
             }
+            break;
+        case WM_GETDLGCODE: {
+            // Enter opens the link rather than pressing the dialog's default button.
+            const auto* key = reinterpret_cast<const MSG*>(lParam);
+            const bool enter = key && key->message == WM_KEYDOWN && key->wParam == VK_RETURN;
+            return DefSubclassProc(hwnd, message, wParam, lParam) | (enter ? DLGC_WANTMESSAGE : 0);
+        }
+        case WM_KEYDOWN:
+            // Held down, a key repeats; the link opens once.
+            if ((wParam == VK_RETURN || wParam == VK_SPACE) && !(lParam & kKeyWasDown)) {
+                link->FollowLink();
+                return 0;
+            }
+            break;
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+        case WM_UPDATEUISTATE:
+            InvalidateRect(hwnd, nullptr, FALSE);  // the focus rectangle comes or goes
             break;
         case WM_LBUTTONDOWN: {
             // The static tells its parent first (STN_CLICKED), as it would without the link.

@@ -10,12 +10,16 @@
 namespace tarvik {
 
 // Looks at a modal dialog while its loop runs (through a timer of the host, whose id is this
-// object), then presses its OK button. Pressing again, and at last ending it, keeps a broken
-// OK from hanging the test.
+// object), then presses its button (OK unless told otherwise). Pressing again, and at last
+// ending it, keeps a broken button from hanging the test.
 class ModalWatcher {
   public:
-    ModalWatcher(HWND timerWindow, std::string caption, std::function<void(HWND)> look)
-        : window_(timerWindow), caption_(std::move(caption)), look_(std::move(look)) {
+    ModalWatcher(HWND timerWindow, std::string caption, std::function<void(HWND)> look,
+                 int button = IDOK)
+        : window_(timerWindow),
+          caption_(std::move(caption)),
+          look_(std::move(look)),
+          button_(button) {
         SetTimer(window_, Id(), 50, Tick);
     }
     ~ModalWatcher() { KillTimer(window_, Id()); }
@@ -39,12 +43,13 @@ class ModalWatcher {
             EndDialog(box, 0);
             return;
         }
-        PostMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+        PostMessageA(GetDlgItem(box, self->button_), BM_CLICK, 0, 0);
     }
 
     HWND window_;
     std::string caption_;
     std::function<void(HWND)> look_;
+    int button_;
     int presses_ = 0;
 };
 

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +35,45 @@ inline void PumpMessages() {
         DispatchMessageA(&message);
     }
 }
+
+// As a dialog's own message loop does it: the dialog manager sees each message first.
+inline void PumpDialogMessages(HWND dialog) {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (!IsDialogMessageA(dialog, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+}
+
+// Presses and lets go of a key in `window`, as the keyboard would while `dialog` runs its loop.
+inline void PressKey(HWND dialog, HWND window, WPARAM key) {
+    PostMessageA(window, WM_KEYDOWN, key, 1);
+    PostMessageA(window, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+    PumpDialogMessages(dialog);
+}
+
+// Holds keys down (Ctrl, Shift) for this thread while it lives; posted key messages leave the
+// keyboard state alone, so they need it.
+class HeldKeys {
+  public:
+    explicit HeldKeys(std::initializer_list<int> keys) {
+        GetKeyboardState(before_);
+        BYTE held[256];
+        std::copy(std::begin(before_), std::end(before_), held);
+        for (int key : keys) {
+            held[key] = 0x80;
+        }
+        SetKeyboardState(held);
+    }
+    ~HeldKeys() { SetKeyboardState(before_); }
+    HeldKeys(const HeldKeys&) = delete;
+    HeldKeys& operator=(const HeldKeys&) = delete;
+
+  private:
+    BYTE before_[256] = {};
+};
 
 class HostWindowSuite : public ::testing::Test {
   protected:
@@ -94,6 +136,12 @@ class OpenedPage {
     void Deactivate() const {
         NMHDR header{tabs.Handle(), 0, PSN_KILLACTIVE};
         SendMessageA(page->Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header));
+    }
+    // As the tab set tells a page it is shown again.
+    void Activate() const {
+        NMHDR header{tabs.Handle(), 0, static_cast<UINT>(PSN_SETACTIVE)};
+        SendMessageA(page->Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header));
+        PumpMessages();
     }
 
     AppState state;
