@@ -5,6 +5,10 @@
 
 namespace tarvik {
 
+// The program's name: the main window's title, and the caption the platform gives a message box
+// that names none.
+inline constexpr const char* kProgramName = "Tarvik";
+
 enum class PromptButtons { Ok, YesNo };
 enum class PromptAnswer { Ok, Yes, No };
 enum class PromptIcon { None, Exclamation };

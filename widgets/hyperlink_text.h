@@ -24,9 +24,6 @@ constexpr int kLastOpenFailure = 32;
 // Registry values read by the fallback hold at most this many characters, terminator included.
 constexpr int kBrowserValueCapacity = 260;
 
-// The program's name: the caption the platform gives a message box that names none.
-inline constexpr const char* kLinkFailureCaption = "Tarvik";
-
 // What went wrong, for a result of ShellExecute or WinExec.
 std::string OpenErrorText(int result);
 

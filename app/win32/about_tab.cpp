@@ -98,7 +98,7 @@ void Ccredits::OpenSponsor() {
     const int result = opener_->ShellOpen(kSponsorAddress);
     if (result <= kLastOpenFailure) {
         MessageBeep(MB_ICONEXCLAMATION);
-        context_.prompt.ShowWithIcon(OpenFailureMessage(result), kLinkFailureCaption,
+        context_.prompt.ShowWithIcon(OpenFailureMessage(result), kProgramName,
                                      PromptIcon::Exclamation);
     }
 }

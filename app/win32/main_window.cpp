@@ -78,7 +78,7 @@ BOOL Cmainsheet::OnInit() {
         CloseAtOnce();
         return TRUE;
     }
-    SetWindowTextA(Handle(), "Tarvik");
+    SetWindowTextA(Handle(), kProgramName);
     CreateTabSet();
     return TRUE;
 }

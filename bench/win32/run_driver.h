@@ -43,7 +43,4 @@ class WindowsGameLauncher : public GameLauncher {
     Prompt& prompt_;
 };
 
-// Caption of "Can't execute benchmark": the program's name, as the platform's default caption.
-inline constexpr const char* kProgramName = "Tarvik";
-
 }  // namespace tarvik

@@ -73,7 +73,7 @@ void Cgraphframedlg::Redraw() {
     // stack another box.
     if (layout.unknownChartType && !toldUnknownType_) {
         toldUnknownType_ = true;
-        prompt_.Show(kNoGraphTypeMessage, kNoGraphTypeCaption, PromptButtons::Ok);
+        prompt_.Show(kNoGraphTypeMessage, kProgramName, PromptButtons::Ok);
     }
 }
 

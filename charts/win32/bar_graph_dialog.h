@@ -21,8 +21,6 @@ namespace tarvik {
 
 constexpr UINT_PTR kBarRedrawTimerId = 1;
 constexpr UINT kBarRedrawMs = 500;
-// kNoGraphTypeMessage comes with the platform's default caption, the program's name.
-constexpr const char* kNoGraphTypeCaption = "Tarvik";
 
 // A window timer that is killed when it goes, or earlier by Stop.
 class BarRedrawTimer {

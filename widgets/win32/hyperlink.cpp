@@ -339,7 +339,7 @@ void CHyperLink::FollowLink() {
         return;
     }
     MessageBeep(MB_ICONEXCLAMATION);
-    prompt_.ShowWithIcon(OpenFailureMessage(result), kLinkFailureCaption, PromptIcon::Exclamation);
+    prompt_.ShowWithIcon(OpenFailureMessage(result), kProgramName, PromptIcon::Exclamation);
 }
 
 int CHyperLink::OpenWithFallback() {
