@@ -384,8 +384,9 @@ function test_known_upload(Tally $t, Server $s): void
         'reply: absolute link to the ranking (the client opens a saved copy)');
     $t->check(str_contains($page, '<style>') && !str_contains($page, 'href="style.css"'),
         'reply: styles travel inside the page');
-    $t->check(str_contains($page, '<tr class="yours"><td class="num">2</td><td>AMD Athlon(tm) XP 2400+</td>'),
-        'reply: own row marked in the top table');
+    $t->check((bool) preg_match('#<tr class="yours"><td[^>]*>2</td><td[^>]*><a href="http://127\.0\.0\.1:'
+        . $s->port . '/submission\.php\?id=\d+">AMD Athlon\(tm\) XP 2400\+</a></td>#', $page),
+        'reply: own row marked in the top table, linked to its page');
 }
 
 function test_awkward_texts(Tally $t, Server $s): void
