@@ -239,7 +239,7 @@ final class ResultStore
             throw $e;
         }
         $this->createSchema();
-        $this->db->exec('ANALYZE');
+        $this->db->exec('ANALYZE results');
         return $count;
     }
 

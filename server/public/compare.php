@@ -29,9 +29,10 @@ function comparison_page(): array
     $form = '<section class="panel"><h1>Compare two submissions</h1>'
         . compare_form(query_text('a'), query_text('b')) . '</section>';
     if ($a === null || $b === null) {
-        $note = query_text('a') === '' && query_text('b') === ''
-            ? '' : '<section class="panel refused"><p>Submission numbers are whole numbers from 1 up.</p></section>';
-        return [$note === '' ? 200 : 400, render_page(TITLE, $form . $note, linked_style())];
+        // A missing number is still to be typed in; a wrong one is told.
+        $wrong = ($a === null && query_text('a') !== '') || ($b === null && query_text('b') !== '');
+        $note = $wrong ? '<section class="panel refused"><p>Submission numbers are whole numbers from 1 up.</p></section>' : '';
+        return [$wrong ? 400 : 200, render_page(TITLE, $form . $note, linked_style())];
     }
     $store = ResultStore::open();
     [$first, $second] = [$store->find($a), $store->find($b)];

@@ -1,0 +1,2 @@
+<?php
+function test_browser(Tally $t, Target $s): void {}
