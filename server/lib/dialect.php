@@ -44,11 +44,27 @@ abstract class Dialect
 
     abstract public function rollback(PDO $db): void;
 
+    /** SQL for the rank of the results row with the given alias: 1 + the number of better scores. */
+    abstract public function rank(string $row): string;
+
     /** Makes two uploads of the same body take turns until the first has committed. */
     abstract public function lockBody(PDO $db, int $bodyHash): void;
 
     /** Statements that drop the indexes and triggers a bulk load should not update row by row. */
     abstract public function dropsForBulkLoad(PDO $db): array;
+
+    /** Statistics (and PostgreSQL's visibility map, for index-only scans) after a bulk load. */
+    public function tidyAfterBulkLoad(PDO $db): void
+    {
+        foreach (['results', 'score_bands', 'score_points', 'score_hundredths'] as $table) {
+            $db->exec($this->tidyCommand() . " $table");
+        }
+    }
+
+    protected function tidyCommand(): string
+    {
+        return 'ANALYZE';
+    }
 
     /** Writes many rows of the results table at once; inside the caller's transaction. */
     abstract public function copyRows(PDO $db, array $columns, iterable $rows): int;
@@ -136,6 +152,18 @@ final class SqliteDialect extends Dialect
         } catch (PDOException) {
             // No transaction was open any more.
         }
+    }
+
+    public function rank(string $row): string
+    {
+        // The same sums as the function in pgsql.sql; SQLite plans them in no time.
+        return "1 + COALESCE((SELECT SUM(n) FROM score_bands WHERE band > $row.score_hundredths / 5000), 0)
+            + COALESCE((SELECT SUM(n) FROM score_points WHERE point > $row.score_hundredths / 100
+                AND point < ($row.score_hundredths / 5000 + 1) * 50), 0)
+            + COALESCE((SELECT SUM(n) FROM score_hundredths WHERE hundredth > $row.score_hundredths
+                AND hundredth < ($row.score_hundredths / 100 + 1) * 100), 0)
+            + (SELECT COUNT(*) FROM results AS better WHERE better.score > $row.score
+                AND better.score < ($row.score_hundredths + 1) / 100.0)";
     }
 
     public function lockBody(PDO $db, int $bodyHash): void
@@ -232,6 +260,16 @@ final class PgsqlDialect extends Dialect
                 // The connection is gone; the server has rolled back.
             }
         }
+    }
+
+    protected function tidyCommand(): string
+    {
+        return 'VACUUM ANALYZE';
+    }
+
+    public function rank(string $row): string
+    {
+        return "results_rank($row.score, $row.score_hundredths)";
     }
 
     public function lockBody(PDO $db, int $bodyHash): void

@@ -145,9 +145,9 @@ function cell(string $label, string $html, string $class = ''): string
  * @param list<array> $rows rows of ResultStore::best() or search()
  * @param ?int $markedId the row to highlight (the one just sent)
  */
-function results_table(array $rows, ?int $markedId = null, string $base = ''): string
+function results_table(array $rows, ?int $markedId = null, string $base = '', string $rankLabel = 'Rank'): string
 {
-    $head = '<th scope="col" class="num">Rank</th><th scope="col">Processor</th>'
+    $head = '<th scope="col" class="num">' . $rankLabel . '</th><th scope="col">Processor</th>'
         . '<th scope="col" class="num">Clock</th><th scope="col" class="num">Memory</th>'
         . '<th scope="col">Video card</th><th scope="col">Operating system</th>'
         . '<th scope="col" class="num">Botmatch</th><th scope="col" class="num">Flyby</th>'
@@ -157,7 +157,7 @@ function results_table(array $rows, ?int $markedId = null, string $base = ''): s
         $id = (int) $row['id'];
         $marked = $markedId !== null && $id === $markedId;
         $body .= ($marked ? '<tr class="yours">' : '<tr>')
-            . cell('Rank', (string) (int) $row['rank'], 'num rank')
+            . cell($rankLabel, (string) (int) $row['rank'], 'num rank')
             . cell('Processor', submission_link($base, $id, h_client((string) $row['cpu'])), 'lead')
             . cell('Clock', h(clock_text((int) $row['mhz'])), 'num')
             . cell('Memory', (int) $row['mem'] . ' MB', 'num')
@@ -171,22 +171,21 @@ function results_table(array $rows, ?int $markedId = null, string $base = ''): s
 }
 
 /**
- * A shorter table of the newest results: when, what machine, which score and place.
+ * A shorter table of the newest results: when, what machine, which score; each links to its page.
  * @param list<array> $rows rows of ResultStore::newest()
  */
 function newest_table(array $rows): string
 {
     $head = '<th scope="col">Received</th><th scope="col">Processor</th>'
         . '<th scope="col" class="num">Clock</th><th scope="col">Video card</th>'
-        . '<th scope="col" class="num">Score</th><th scope="col" class="num">Rank</th>';
+        . '<th scope="col" class="num">Score</th>';
     $body = '';
     foreach ($rows as $row) {
         $body .= '<tr>' . cell('Received', h(received_text((string) $row['received_at'])), 'time')
             . cell('Processor', submission_link('', (int) $row['id'], h_client((string) $row['cpu'])), 'lead')
             . cell('Clock', h(clock_text((int) $row['mhz'])), 'num')
             . cell('Video card', h_client((string) $row['vid']))
-            . cell('Score', two_decimals((float) $row['score']), 'num score')
-            . cell('Rank', (string) (int) $row['rank'], 'num') . "</tr>\n";
+            . cell('Score', two_decimals((float) $row['score']), 'num score') . "</tr>\n";
     }
     return table($head, $body);
 }

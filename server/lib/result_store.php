@@ -30,17 +30,6 @@ final class ResultStore
     private const LISTED = 'r.id, r.received_at, r.ver, r.cpu, r.mhz, r.mem, r.os, r.vid, r.botmatch,
         r.flyby, r.score, r.score_hundredths';
 
-    /**
-     * 1 + the number of better scores, for the row "r": the whole points above its own, the
-     * hundredths above its own within that point, and the few better scores in its hundredth.
-     */
-    private const RANK = '1 + COALESCE((SELECT SUM(n) FROM score_points
-            WHERE point > r.score_hundredths / 100), 0)
-        + COALESCE((SELECT SUM(n) FROM score_hundredths WHERE hundredth > r.score_hundredths
-            AND hundredth < (r.score_hundredths / 100 + 1) * 100), 0)
-        + (SELECT COUNT(*) FROM results AS better
-            WHERE better.score > r.score AND better.score < (r.score_hundredths + 1) / 100.0)';
-
     /** Offsets below this are walked in the index; deeper pages jump by the point counts. */
     private const DIRECT_OFFSET = 2000;
 
@@ -148,7 +137,7 @@ final class ResultStore
     /** One result with all its columns and its rank, or null. */
     public function find(int $id): ?array
     {
-        $rows = $this->fetchRows('SELECT r.*, ' . self::RANK . ' AS rank FROM results AS r WHERE r.id = :id',
+        $rows = $this->fetchRows('SELECT r.*, ' . $this->dialect->rank('r') . ' AS rank FROM results AS r WHERE r.id = :id',
             [':id' => $id]);
         return $rows[0] ?? null;
     }
@@ -189,14 +178,14 @@ final class ResultStore
 
     public function newest(int $limit): array
     {
-        return $this->fetchRows('SELECT r.*, ' . self::RANK . ' AS rank FROM (SELECT ' . self::LISTED
-            . ' FROM results AS r ORDER BY r.id DESC LIMIT :limit) AS r ORDER BY r.id DESC',
+        return $this->fetchRows('SELECT ' . self::LISTED . ' FROM results AS r ORDER BY r.id DESC LIMIT :limit',
             [':limit' => $limit]);
     }
 
     /**
      * Results whose texts contain the given pieces (case-insensitive), best first, with their
-     * place in the whole ranking.
+     * place among the matches (equal scores share one). A rank in the whole ranking costs a few
+     * small queries each, which a page of matches cannot afford on a busy server.
      * @param array<string, string> $needles field => Windows-1252 text, fields of SEARCHABLE
      */
     public function search(array $needles, int $limit, int $offset): array
@@ -210,9 +199,14 @@ final class ResultStore
             }
         }
         $where = $conditions === [] ? '' : 'WHERE ' . implode(' AND ', $conditions);
-        return $this->fetchRows('SELECT r.*, ' . self::RANK . ' AS rank FROM (SELECT ' . self::LISTED
-            . " FROM results AS r $where ORDER BY r.score DESC, r.id LIMIT :limit OFFSET :skip) AS r
-            ORDER BY r.score DESC, r.id", $parameters);
+        $rows = $this->fetchRows('SELECT ' . self::LISTED . " FROM results AS r $where
+            ORDER BY r.score DESC, r.id LIMIT :limit OFFSET :skip", $parameters);
+        // The place of the first row on a later page is not known here: the pages go on counting.
+        foreach ($rows as $i => &$row) {
+            $row['rank'] = $i > 0 && (float) $row['score'] === (float) $rows[$i - 1]['score']
+                ? $rows[$i - 1]['rank'] : $offset + $i + 1;
+        }
+        return $rows;
     }
 
     /**
@@ -227,8 +221,11 @@ final class ResultStore
                 $this->db->exec($drop);
             }
             $count = $this->dialect->copyRows($this->db, self::insertColumns(), $rows);
-            $this->db->exec('DELETE FROM score_points');
-            $this->db->exec('DELETE FROM score_hundredths');
+            foreach (['score_bands', 'score_points', 'score_hundredths'] as $counts) {
+                $this->db->exec("DELETE FROM $counts");
+            }
+            $this->db->exec('INSERT INTO score_bands (band, n)
+                SELECT score_hundredths / 5000, COUNT(*) FROM results GROUP BY score_hundredths / 5000');
             $this->db->exec('INSERT INTO score_points (point, n)
                 SELECT score_hundredths / 100, COUNT(*) FROM results GROUP BY score_hundredths / 100');
             $this->db->exec('INSERT INTO score_hundredths (hundredth, n)
@@ -239,7 +236,7 @@ final class ResultStore
             throw $e;
         }
         $this->createSchema();
-        $this->db->exec('ANALYZE results');
+        $this->dialect->tidyAfterBulkLoad($this->db);
         return $count;
     }
 
@@ -296,7 +293,7 @@ final class ResultStore
 
     private function rankOfRow(int $id): int
     {
-        return (int) $this->fetchValue('SELECT ' . self::RANK . ' FROM results AS r WHERE r.id = :id',
+        return (int) $this->fetchValue('SELECT ' . $this->dialect->rank('r') . ' FROM results AS r WHERE r.id = :id',
             [':id' => $id]);
     }
 

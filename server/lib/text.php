@@ -28,6 +28,10 @@ function utf8_char(int $codePoint): string
 
 function cp1252_to_utf8(string $text): string
 {
+    // Most names are plain ASCII, which needs no table.
+    if (!preg_match('/[\x80-\xFF]/', $text)) {
+        return $text;
+    }
     static $map = null;
     if ($map === null) {
         $map = [];

@@ -70,8 +70,9 @@ function search_page(): string
     if ($rows === []) {
         $found = '<p class="empty">' . ($page === 1 ? 'No result matches.' : 'No more results match.') . '</p>';
     } else {
-        $found = '<p class="count">' . sprintf('Matches %d to %d, best first; the rank is the place in '
-            . 'the whole ranking.', $first + 1, $first + count($rows)) . '</p>' . results_table($rows);
+        $found = '<p class="count">' . sprintf('Matches %d to %d, best first; a submission&rsquo;s page '
+            . 'tells its rank in the whole ranking.', $first + 1, $first + count($rows)) . '</p>'
+            . results_table($rows, null, '', 'Place');
         if ($page === LAST_PAGE && count($rows) === PAGE_SIZE) {
             $found .= '<p class="note">Only the first ' . LAST_PAGE * PAGE_SIZE
                 . ' matches can be paged through; add a field to narrow the search.</p>';

@@ -44,8 +44,12 @@ CREATE INDEX IF NOT EXISTS results_vid_search ON results USING gin (vid_search g
 CREATE INDEX IF NOT EXISTS results_os_search ON results USING gin (os_search gin_trgm_ops);
 CREATE INDEX IF NOT EXISTS results_ver_search ON results USING gin (ver_search gin_trgm_ops);
 
--- How many results have each whole score and each hundredth: a rank then adds up a few hundred
--- counts instead of counting a million rows. Kept by the trigger below; rows are never updated.
+-- How many results have scores in each band of 50 points, each whole point and each hundredth: a
+-- rank then adds up at most a few hundred small counts instead of counting a million rows. Kept by the trigger below; rows are never updated.
+CREATE TABLE IF NOT EXISTS score_bands (
+    band integer PRIMARY KEY,
+    n bigint NOT NULL
+);
 CREATE TABLE IF NOT EXISTS score_points (
     point integer PRIMARY KEY,
     n bigint NOT NULL
@@ -58,11 +62,14 @@ CREATE TABLE IF NOT EXISTS score_hundredths (
 CREATE OR REPLACE FUNCTION results_count() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
     IF TG_OP = 'INSERT' THEN
+        INSERT INTO score_bands AS c (band, n) VALUES (NEW.score_hundredths / 5000, 1)
+            ON CONFLICT (band) DO UPDATE SET n = c.n + 1;
         INSERT INTO score_points AS c (point, n) VALUES (NEW.score_hundredths / 100, 1)
             ON CONFLICT (point) DO UPDATE SET n = c.n + 1;
         INSERT INTO score_hundredths AS c (hundredth, n) VALUES (NEW.score_hundredths, 1)
             ON CONFLICT (hundredth) DO UPDATE SET n = c.n + 1;
     ELSE
+        UPDATE score_bands SET n = n - 1 WHERE band = OLD.score_hundredths / 5000;
         UPDATE score_points SET n = n - 1 WHERE point = OLD.score_hundredths / 100;
         UPDATE score_hundredths SET n = n - 1 WHERE hundredth = OLD.score_hundredths;
     END IF;
@@ -72,3 +79,20 @@ $$;
 
 CREATE OR REPLACE TRIGGER results_counted AFTER INSERT OR DELETE ON results
     FOR EACH ROW EXECUTE FUNCTION results_count();
+
+-- 1 + the number of better scores: the bands above, the points above within the band, the
+-- hundredths above within the point, and the few better scores within the hundredth. A function
+-- so that each connection plans these queries once rather than on every page.
+CREATE OR REPLACE FUNCTION results_rank(score double precision, hundredths integer) RETURNS bigint
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN 1
+        + COALESCE((SELECT SUM(n) FROM score_bands WHERE band > hundredths / 5000), 0)
+        + COALESCE((SELECT SUM(n) FROM score_points
+            WHERE point > hundredths / 100 AND point < (hundredths / 5000 + 1) * 50), 0)
+        + COALESCE((SELECT SUM(n) FROM score_hundredths
+            WHERE hundredth > hundredths AND hundredth < (hundredths / 100 + 1) * 100), 0)
+        + (SELECT COUNT(*) FROM results AS better
+            WHERE better.score > results_rank.score AND better.score < (hundredths + 1) / 100.0);
+END
+$$;

@@ -36,8 +36,12 @@ CREATE INDEX IF NOT EXISTS results_by_body ON results (body_hash, received_at);
 -- Uploads per address and minute.
 CREATE INDEX IF NOT EXISTS results_by_sender ON results (client_address, received_at);
 
--- How many results have each whole score and each hundredth: a rank then adds up a few hundred
--- counts instead of counting a million rows. Kept by the triggers below; rows are never updated.
+-- How many results have scores in each band of 50 points, each whole point and each hundredth: a
+-- rank then adds up at most a few hundred small counts instead of counting a million rows. Kept by the triggers below; rows are never updated.
+CREATE TABLE IF NOT EXISTS score_bands (
+    band INTEGER PRIMARY KEY,
+    n INTEGER NOT NULL
+);
 CREATE TABLE IF NOT EXISTS score_points (
     point INTEGER PRIMARY KEY,
     n INTEGER NOT NULL
@@ -49,6 +53,8 @@ CREATE TABLE IF NOT EXISTS score_hundredths (
 
 CREATE TRIGGER IF NOT EXISTS results_counted AFTER INSERT ON results
 BEGIN
+    INSERT INTO score_bands (band, n) VALUES (NEW.score_hundredths / 5000, 1)
+        ON CONFLICT (band) DO UPDATE SET n = n + 1;
     INSERT INTO score_points (point, n) VALUES (NEW.score_hundredths / 100, 1)
         ON CONFLICT (point) DO UPDATE SET n = n + 1;
     INSERT INTO score_hundredths (hundredth, n) VALUES (NEW.score_hundredths, 1)
@@ -57,6 +63,7 @@ END;
 
 CREATE TRIGGER IF NOT EXISTS results_uncounted AFTER DELETE ON results
 BEGIN
+    UPDATE score_bands SET n = n - 1 WHERE band = OLD.score_hundredths / 5000;
     UPDATE score_points SET n = n - 1 WHERE point = OLD.score_hundredths / 100;
     UPDATE score_hundredths SET n = n - 1 WHERE hundredth = OLD.score_hundredths;
 END;

@@ -15,7 +15,7 @@ function listed_processors(string $page): array
 /** Submission ids and ranks of a results table, in page order: [[id, rank], ...]. */
 function listed_ranks(string $page): array
 {
-    preg_match_all('#<td class="num rank" data-label="Rank">(\d+)</td><td class="lead" data-label="Processor">'
+    preg_match_all('#<td class="num rank" data-label="(?:Rank|Place)">(\d+)</td><td class="lead" data-label="Processor">'
         . '<a href="[^"]*submission\.php\?id=(\d+)"#', $page, $m, PREG_SET_ORDER);
     return array_map(fn($x) => [(int) $x[2], (int) $x[1]], $m);
 }
@@ -164,10 +164,7 @@ function test_search(Tally $t, Target $s): void
     $ranks = array_map(fn($pair) => $pair[1], array_merge(listed_ranks($first['body']), listed_ranks($second['body'])));
     $t->equal([25, 5], [count(listed_ranks($first['body'])), count(listed_ranks($second['body']))],
         'search: 25 matches a page');
-    $sorted = $ranks;
-    sort($sorted);
-    $t->check($ranks === $sorted && count(array_unique($ranks)) === 30, 'search: best first, with their ranks',
-        json_encode($ranks));
+    $t->equal(range(1, 30), $ranks, 'search: best first, numbered by their place among the matches');
     $t->check(str_contains($first['body'], 'rel="next" href="search.php?cpu=RATE+TEST+PROCESSOR&amp;page=2"')
         && !str_contains($first['body'], 'rel="prev"'), 'search: the first page links to the next only');
     $t->check(str_contains($second['body'], 'rel="prev" href="search.php?cpu=RATE+TEST+PROCESSOR&amp;page=1"')

@@ -15,13 +15,14 @@ require_once __DIR__ . '/../lib/submission.php';
 require_once __DIR__ . '/../lib/text.php';
 require_once __DIR__ . '/../lib/verify.php';
 require_once __DIR__ . '/client_body.php';
-require_once __DIR__ . '/page_tests.php';
-require_once __DIR__ . '/store_tests.php';
-require_once __DIR__ . '/browser_tests.php';
 
 const TIME_LIMIT_SECONDS = 300;
 const PUBLIC_DIR = __DIR__ . '/../public';
 const REPOSITORY = __DIR__ . '/../..';
+
+require_once __DIR__ . '/page_tests.php';
+require_once __DIR__ . '/store_tests.php';
+require_once __DIR__ . '/browser_tests.php';
 
 final class Tally
 {

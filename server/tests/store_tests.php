@@ -77,10 +77,22 @@ function test_store_pages(Tally $t, array $settings, string $label): void
         }
     }
     $t->check($wrong === [], "store ($label): rank of single results", implode(', ', $wrong));
-    $found = $store->search(['cpu' => 'STORE TEST 12'], 200, 0);
-    $t->check(count($found) === 111 && array_reduce($found,
-        fn($ok, $r) => $ok && (int) $r['rank'] === $byId[(int) $r['id']], true),
-        "store ($label): search with ranks", (string) count($found));
+    // "Store test 12", "Store test 120" to "129" and "1200" to "1299": 111 of them.
+    $names = [];
+    foreach ($db->query('SELECT id, cpu FROM results')->fetchAll(PDO::FETCH_KEY_PAIR) as $id => $cpu) {
+        $names[(int) $id] = is_resource($cpu) ? stream_get_contents($cpu) : $cpu;
+    }
+    $want = [];
+    foreach ($all as $row) {
+        if (str_contains(strtolower($names[(int) $row['id']]), 'store test 12')) {
+            $place = $want !== [] && (float) $row['score'] === end($want)[2] ? end($want)[1] : count($want) + 1;
+            $want[] = [(int) $row['id'], $place, (float) $row['score']];
+        }
+    }
+    $want = array_map(fn($w) => [$w[0], $w[1]], $want);
+    $got = array_map(fn($r) => [(int) $r['id'], (int) $r['rank']], $store->search(['cpu' => 'STORE TEST 12'], 200, 0));
+    $t->check(count($want) === 111 && $got === $want, "store ($label): search finds the matches best first, by place",
+        count($got) . ' found');
 }
 
 /** A database of the first version is brought up to date with its rows, ids and times. */
