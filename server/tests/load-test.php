@@ -23,7 +23,7 @@ require_once __DIR__ . '/plausible.php';
 
 const REPOSITORY = __DIR__ . '/../..';
 const CLIENTS = 32;
-const SEARCH_PATH = '/search.php?cpu=athlon+xp';
+const SEARCH_PATH = '/search.php?vid=radeon+9700';
 const UNAVAILABLE = ['not available at the moment', 'too busy to answer'];
 
 final class Settings
