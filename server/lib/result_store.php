@@ -33,6 +33,15 @@ final class ResultStore
     /** Offsets below this are walked in the index; deeper pages jump by the point counts. */
     private const DIRECT_OFFSET = 2000;
 
+    /**
+     * A search whose narrowest field matches at most this many texts takes the best results of
+     * each text; beyond it, the matches are common enough to meet soon walking the ranking.
+     */
+    private const SEARCH_TEXTS = 100;
+
+    /** Ids of machine_texts, by "field\0search". */
+    private array $textIds = [];
+
     private function __construct(private PDO $db, private Dialect $dialect)
     {
     }
@@ -53,7 +62,9 @@ final class ResultStore
     }
 
     /**
-     * The columns of one stored row. Text fields stay the Windows-1252 bytes received.
+     * The columns of one stored row. Text fields stay the Windows-1252 bytes received; the
+     * "*_search" entries are the texts as the search sees them, which the store turns into ids
+     * of machine_texts.
      * @param array $submission as check_submission() returns it
      */
     public static function rowOf(array $submission, string $body, int $receivedAt, string $clientAddress): array
@@ -118,11 +129,12 @@ final class ResultStore
                         return ['outcome' => 'limited', 'id' => null];
                     }
                 }
-                $id = $this->insert($row);
+                $id = $this->insert($this->withTextIds($row));
                 $this->dialect->commit($this->db);
                 return ['outcome' => 'stored', 'id' => $id];
             } catch (\Throwable $e) {
                 $this->dialect->rollback($this->db);
+                $this->textIds = [];
                 throw $e;
             }
         });
@@ -131,7 +143,7 @@ final class ResultStore
     /** Number of stored results. */
     public function total(): int
     {
-        return (int) $this->fetchValue('SELECT COALESCE(SUM(n), 0) FROM score_points');
+        return (int) $this->fetchValue('SELECT COALESCE(SUM(n), 0) FROM score_bands');
     }
 
     /** One result with all its columns and its rank, or null. */
@@ -190,17 +202,42 @@ final class ResultStore
      */
     public function search(array $needles, int $limit, int $offset): array
     {
-        $conditions = [];
-        $parameters = [':limit' => $limit, ':skip' => $offset];
+        $matched = [];
         foreach (self::SEARCHABLE as $key) {
-            if (($needles[$key] ?? '') !== '') {
-                $conditions[] = "r.{$key}_search LIKE :$key ESCAPE '!'";
-                $parameters[":$key"] = '%' . like_escaped(search_text($needles[$key])) . '%';
+            if (($needles[$key] ?? '') === '') {
+                continue;
             }
+            $texts = $this->fetchRows("SELECT id FROM machine_texts WHERE field = :field
+                AND search LIKE :pattern ESCAPE '!'", [':field' => $key,
+                ':pattern' => '%' . like_escaped(search_text($needles[$key])) . '%'], PDO::FETCH_COLUMN);
+            if ($texts === []) {
+                return [];
+            }
+            $matched[$key] = array_map('intval', $texts);
         }
-        $where = $conditions === [] ? '' : 'WHERE ' . implode(' AND ', $conditions);
-        $rows = $this->fetchRows('SELECT ' . self::LISTED . " FROM results AS r $where
-            ORDER BY r.score DESC, r.id LIMIT :limit OFFSET :skip", $parameters);
+        if ($matched === []) {
+            return [];
+        }
+        uasort($matched, fn($a, $b) => count($a) <=> count($b));
+        $lead = array_key_first($matched);
+        // The ids came from the database as integers, so they may stand in the SQL itself.
+        $filters = '';
+        foreach (array_slice($matched, 1, null, true) as $key => $ids) {
+            $filters .= " AND r.{$key}_text IN (" . implode(', ', $ids) . ')';
+        }
+        $order = 'ORDER BY score DESC, id LIMIT :limit OFFSET :skip';
+        if (count($matched[$lead]) <= self::SEARCH_TEXTS) {
+            // The best results of each matching text, then the best of those.
+            $enough = $offset + $limit;
+            $arms = array_map(fn(int $id) => 'SELECT * FROM (SELECT ' . self::LISTED
+                . " FROM results AS r WHERE r.{$lead}_text = $id$filters ORDER BY r.score DESC, r.id LIMIT $enough) AS best$id",
+                $matched[$lead]);
+            $sql = implode("\nUNION ALL ", $arms) . "\n$order";
+        } else {
+            $sql = 'SELECT ' . self::LISTED . " FROM results AS r WHERE r.{$lead}_text IN ("
+                . implode(', ', $matched[$lead]) . ")$filters ORDER BY r.score DESC, r.id LIMIT :limit OFFSET :skip";
+        }
+        $rows = $this->fetchRows($sql, [':limit' => $limit, ':skip' => $offset]);
         // The place of the first row on a later page is not known here: the pages go on counting.
         foreach ($rows as $i => &$row) {
             $row['rank'] = $i > 0 && (float) $row['score'] === (float) $rows[$i - 1]['score']
@@ -220,7 +257,11 @@ final class ResultStore
             foreach ($this->dialect->dropsForBulkLoad($this->db) as $drop) {
                 $this->db->exec($drop);
             }
-            $count = $this->dialect->copyRows($this->db, self::insertColumns(), $rows);
+            $count = $this->dialect->copyRows($this->db, $this->insertColumns(), (function () use ($rows) {
+                foreach ($rows as $row) {
+                    yield $this->withTextIds($row);
+                }
+            })());
             foreach (['score_bands', 'score_points', 'score_hundredths'] as $counts) {
                 $this->db->exec("DELETE FROM $counts");
             }
@@ -233,6 +274,7 @@ final class ResultStore
             $this->dialect->commit($this->db);
         } catch (\Throwable $e) {
             $this->dialect->rollback($this->db);
+            $this->textIds = [];
             throw $e;
         }
         $this->createSchema();
@@ -244,7 +286,7 @@ final class ResultStore
     {
         $this->dialect->createSchema($this->db, function (array $oldRows): void {
             foreach ($oldRows as $old) {
-                $this->insert($this->rowOfFirstVersion($old));
+                $this->insert($this->withTextIds($this->rowOfFirstVersion($old)));
             }
         });
     }
@@ -266,11 +308,53 @@ final class ResultStore
         return ['id' => (int) $old['id']] + $row;
     }
 
-    private static function insertColumns(): array
+    private function insertColumns(): array
     {
-        return array_keys(self::rowOf(['ver' => '', 'cpu' => '', 'mhz' => 0, 'mem' => 0, 'os' => '',
+        return array_keys($this->withTextIds(self::rowOf(['ver' => '', 'cpu' => '', 'mhz' => 0, 'mem' => 0, 'os' => '',
             'vid' => '', 'score' => 0.0, 'botmatch' => 0.0, 'flyby' => 0.0, 'verify' => 0.0,
-            'maps' => array_fill(0, 4, [0.0, 0.0, 0.0])], '', 0, ''));
+            'maps' => array_fill(0, 4, [0.0, 0.0, 0.0])], '', 0, ''), false));
+    }
+
+    /**
+     * The row with its "*_search" texts replaced by their ids in machine_texts, added there when
+     * new. Inside the caller's transaction, so a text arrives with its first result or not at all.
+     */
+    private function withTextIds(array $row, bool $resolve = true): array
+    {
+        $wanted = [];
+        foreach (self::SEARCHABLE as $key) {
+            $wanted["$key\0" . $row["{$key}_search"]] = [$key, $row["{$key}_search"]];
+        }
+        $missing = $resolve ? array_diff_key($wanted, $this->textIds) : [];
+        for ($round = 0; $missing !== [] && $round < 2; ++$round) {
+            if ($round === 1) {
+                $add = $this->db->prepare('INSERT INTO machine_texts (field, search) VALUES (?, ?)
+                    ON CONFLICT (field, search) DO NOTHING');
+                foreach ($missing as [$field, $search]) {
+                    $add->execute([$field, $search]);
+                }
+            }
+            $find = $this->db->prepare('SELECT id, field, search FROM machine_texts WHERE '
+                . implode(' OR ', array_fill(0, count($missing), '(field = ? AND search = ?)')));
+            $find->execute(array_merge(...array_values($missing)));
+            foreach ($find->fetchAll(PDO::FETCH_NUM) as [$id, $field, $search]) {
+                $this->textIds["$field\0$search"] = (int) $id;
+            }
+            $missing = array_diff_key($wanted, $this->textIds);
+        }
+        if ($missing !== []) {
+            throw new PDOException('texts could not be stored');
+        }
+        $out = [];
+        foreach ($row as $column => $value) {
+            if (str_ends_with($column, '_search')) {
+                $key = substr($column, 0, -strlen('_search'));
+                $out["{$key}_text"] = $resolve ? $this->textIds["$key\0$value"] : 0;
+            } else {
+                $out[$column] = $value;
+            }
+        }
+        return $out;
     }
 
     private function insert(array $row): int
@@ -314,6 +398,9 @@ final class ResultStore
             $query->execute();
             $rows = $query->fetchAll($mode);
             foreach ($rows as &$row) {
+                if (!is_array($row)) {
+                    continue;
+                }
                 foreach ($row as &$value) {
                     if (is_resource($value)) {
                         $value = stream_get_contents($value);

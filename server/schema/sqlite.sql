@@ -23,10 +23,20 @@ CREATE TABLE IF NOT EXISTS results (
     body BLOB NOT NULL,
     score_hundredths INTEGER NOT NULL,       -- the score as shown, cut to two decimals, times 100
     body_hash INTEGER NOT NULL,              -- first 64 bits of the body's SHA-256
-    ver_search TEXT NOT NULL,                -- the texts in lower case UTF-8, for the search
-    cpu_search TEXT NOT NULL,
-    os_search TEXT NOT NULL,
-    vid_search TEXT NOT NULL
+    ver_text INTEGER NOT NULL,               -- the four texts as the search sees them (machine_texts)
+    cpu_text INTEGER NOT NULL,
+    os_text INTEGER NOT NULL,
+    vid_text INTEGER NOT NULL
+);
+
+-- Each distinct text of each field once, in lower case UTF-8. A search finds the few texts that
+-- contain what was asked, then the best results of each text on results_by_* below, instead of
+-- walking the whole ranking for matches that may all sit near its end.
+CREATE TABLE IF NOT EXISTS machine_texts (
+    id INTEGER PRIMARY KEY,
+    field TEXT NOT NULL,                     -- 'ver', 'cpu', 'os' or 'vid'
+    search TEXT NOT NULL,
+    UNIQUE (field, search)
 );
 
 -- The ranking and every page of it; also bounds the rank count inside one hundredth.
@@ -35,6 +45,11 @@ CREATE INDEX IF NOT EXISTS results_ranking ON results (score DESC, id);
 CREATE INDEX IF NOT EXISTS results_by_body ON results (body_hash, received_at);
 -- Uploads per address and minute.
 CREATE INDEX IF NOT EXISTS results_by_sender ON results (client_address, received_at);
+-- The best results of one text (see machine_texts).
+CREATE INDEX IF NOT EXISTS results_by_cpu ON results (cpu_text, score DESC, id);
+CREATE INDEX IF NOT EXISTS results_by_vid ON results (vid_text, score DESC, id);
+CREATE INDEX IF NOT EXISTS results_by_os ON results (os_text, score DESC, id);
+CREATE INDEX IF NOT EXISTS results_by_ver ON results (ver_text, score DESC, id);
 
 -- How many results have scores in each band of 50 points, each whole point and each hundredth: a
 -- rank then adds up at most a few hundred small counts instead of counting a million rows. Kept by the triggers below; rows are never updated.

@@ -398,20 +398,23 @@ function explain(string $label): string
     $db = database();
     $pg = str_starts_with(Tarvik\database_settings()[0], 'pgsql:');
     $sample = $db->query('SELECT id, score, score_hundredths FROM results ORDER BY id LIMIT 1 OFFSET 1000')->fetch(PDO::FETCH_ASSOC);
-    $rank = 'SELECT 1 + COALESCE((SELECT SUM(n) FROM score_points WHERE point > r.score_hundredths / 100), 0)
-        + COALESCE((SELECT SUM(n) FROM score_hundredths WHERE hundredth > r.score_hundredths
-            AND hundredth < (r.score_hundredths / 100 + 1) * 100), 0)
-        + (SELECT COUNT(*) FROM results AS better WHERE better.score > r.score
-            AND better.score < (r.score_hundredths + 1) / 100.0) FROM results AS r WHERE r.id = ' . (int) $sample['id'];
+    $duron = (int) $db->query("SELECT id FROM machine_texts WHERE field = 'cpu' AND search LIKE '%duron%'")->fetchColumn();
+    // The sums of results_rank(), written out so that the plan shows them.
+    $rank = 'SELECT ' . (new Tarvik\SqliteDialect())->rank('r') . ' FROM results AS r WHERE r.id = ' . (int) $sample['id'];
     $queries = [
-        'rank of one result' => $rank,
+        'rank of one result, its sums' => $rank,
         'top 20' => 'SELECT id, score FROM results ORDER BY score DESC, id LIMIT 20',
-        'count by the counts' => 'SELECT COALESCE(SUM(n), 0) FROM score_points',
+        'how many results: the band counts' => 'SELECT COALESCE(SUM(n), 0) FROM score_bands',
         'a deep page (within one point)' => 'SELECT id FROM results WHERE score < 100 ORDER BY score DESC, id LIMIT 25 OFFSET 500',
-        'search "athlon xp"' => "SELECT id FROM results WHERE cpu_search LIKE '%athlon xp%' ESCAPE '!' ORDER BY score DESC, id LIMIT 26",
-        'search "duron"' => "SELECT id FROM results WHERE cpu_search LIKE '%duron%' ESCAPE '!' ORDER BY score DESC, id LIMIT 26",
+        'search, the texts with "duron"' => "SELECT id FROM machine_texts WHERE field = 'cpu' AND search LIKE '%duron%' ESCAPE '!'",
+        'search, the best results of one text' => "SELECT id, score FROM results AS r WHERE r.cpu_text = $duron ORDER BY r.score DESC, r.id LIMIT 26",
         'the obvious rank count (not used)' => 'SELECT COUNT(*) FROM results WHERE score > ' . sprintf('%.6F', $sample['score']),
+        'the obvious search (not used)' => "SELECT r.id FROM results AS r JOIN machine_texts AS t ON t.id = r.cpu_text
+            WHERE t.search LIKE '%duron%' ORDER BY r.score DESC, r.id LIMIT 26",
     ];
+    if ($pg) {
+        $queries['rank of one result, the function'] = 'SELECT results_rank(score, score_hundredths) FROM results WHERE id = ' . (int) $sample['id'];
+    }
     $text = "== $label\n";
     foreach ($queries as $name => $sql) {
         $plan = $db->query(($pg ? 'EXPLAIN (ANALYZE, BUFFERS) ' : 'EXPLAIN QUERY PLAN ') . $sql)->fetchAll(PDO::FETCH_NUM);
