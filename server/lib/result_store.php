@@ -105,29 +105,28 @@ final class ResultStore
             $this->dialect->begin($this->db);
             try {
                 $this->dialect->lockBody($this->db, $row['body_hash']);
-                $same = $this->db->prepare('SELECT id FROM results WHERE body_hash = :hash
-                    AND received_at > :since AND body = :body ORDER BY id LIMIT 1');
-                $same->bindValue(':hash', $row['body_hash'], PDO::PARAM_INT);
-                $same->bindValue(':since', $since);
-                $same->bindValue(':body', $row['body'], PDO::PARAM_LOB);
-                $same->execute();
-                $earlier = $same->fetchColumn();
-                if ($earlier !== false) {
+                // One round trip for both: the same body lately, and this address's uploads
+                // lately (counting stops at the limit, so a busy address costs no more).
+                $recent = $this->db->prepare('SELECT
+                    (SELECT id FROM results WHERE body_hash = :hash AND received_at > :since
+                        AND body = :body ORDER BY id LIMIT 1) AS earlier,
+                    (SELECT COUNT(*) FROM (SELECT 1 FROM results WHERE client_address = :address
+                        AND received_at > :since_again LIMIT :cap) AS sent) AS sent');
+                $recent->bindValue(':hash', $row['body_hash'], PDO::PARAM_INT);
+                $recent->bindValue(':since', $since);
+                $recent->bindValue(':body', $row['body'], PDO::PARAM_LOB);
+                $recent->bindValue(':address', $row['client_address']);
+                $recent->bindValue(':since_again', $since);
+                $recent->bindValue(':cap', max($perMinute, 0), PDO::PARAM_INT);
+                $recent->execute();
+                [$earlier, $sent] = $recent->fetch(PDO::FETCH_NUM);
+                if ($earlier !== null) {
                     $this->dialect->commit($this->db);
                     return ['outcome' => 'duplicate', 'id' => (int) $earlier];
                 }
-                if ($perMinute > 0) {
-                    // Counting stops at the limit, so a busy address costs no more than that.
-                    $recent = $this->db->prepare('SELECT COUNT(*) FROM (SELECT 1 FROM results
-                        WHERE client_address = :address AND received_at > :since LIMIT :cap) AS recent');
-                    $recent->bindValue(':address', $row['client_address']);
-                    $recent->bindValue(':since', $since);
-                    $recent->bindValue(':cap', $perMinute, PDO::PARAM_INT);
-                    $recent->execute();
-                    if ((int) $recent->fetchColumn() >= $perMinute) {
-                        $this->dialect->rollback($this->db);
-                        return ['outcome' => 'limited', 'id' => null];
-                    }
+                if ($perMinute > 0 && (int) $sent >= $perMinute) {
+                    $this->dialect->rollback($this->db);
+                    return ['outcome' => 'limited', 'id' => null];
                 }
                 $id = $this->insert($this->withTextIds($row));
                 $this->dialect->commit($this->db);
@@ -146,10 +145,11 @@ final class ResultStore
         return (int) $this->fetchValue('SELECT COALESCE(SUM(n), 0) FROM score_bands');
     }
 
-    /** One result with all its columns and its rank, or null. */
+    /** One result with all its columns, its rank and the number of results ("total"), or null. */
     public function find(int $id): ?array
     {
-        $rows = $this->fetchRows('SELECT r.*, ' . $this->dialect->rank('r') . ' AS rank FROM results AS r WHERE r.id = :id',
+        $rows = $this->fetchRows('SELECT r.*, ' . $this->dialect->rank('r') . ' AS rank,
+            (SELECT COALESCE(SUM(n), 0) FROM score_bands) AS total FROM results AS r WHERE r.id = :id',
             [':id' => $id]);
         return $rows[0] ?? null;
     }

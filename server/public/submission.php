@@ -20,7 +20,7 @@ function submission_page(ResultStore $store, int $id): ?string
     $content = '<section class="panel headline">'
         . "<h1>Submission #$id</h1>\n"
         . '<p class="big-score">' . two_decimals((float) $row['score']) . "</p>\n"
-        . '<p class="rank">Rank <strong>' . (int) $row['rank'] . '</strong> of ' . $store->total() . "</p>\n"
+        . '<p class="rank">Rank <strong>' . (int) $row['rank'] . '</strong> of ' . (int) $row['total'] . "</p>\n"
         . '<p class="modes"><span>Botmatch <strong>' . two_decimals((float) $row['botmatch'])
         . '</strong></span><span>Flyby <strong>' . two_decimals((float) $row['flyby'])
         . "</strong></span></p></section>\n"

@@ -47,7 +47,7 @@ function reply_page(array $submission, int $id, ResultStore $store, string $site
 {
     $row = $store->find($id);
     $rank = (int) $row['rank'];
-    $total = $store->total();
+    $total = (int) $row['total'];
     $base = $site . '/';
     $machine = implode(' &middot; ', [
         h_client($submission['cpu']),

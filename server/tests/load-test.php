@@ -58,11 +58,12 @@ final class Checks
  * Runs clients until $seconds have passed (or $limit requests were made): $next(client, number)
  * gives [raw request, tag] or null to stop that client; every answer is recorded, and shown to
  * $seen as it comes. Each request comes from an address of its own in 127.10.0.0/16, as uploads
- * of many players do, so the limit per address stays the one a real host has.
+ * of many players do, so the limit per address stays the one a real host has. $tick runs between
+ * rounds of waiting, for things that must happen while requests are out.
  * @return list<array{tag: mixed, status: int, body: string, start: float, end: float}>
  */
 function drive(int $port, int $clients, float $seconds, callable $next, int $limit = PHP_INT_MAX,
-               ?callable $seen = null): array
+               ?callable $seen = null, ?callable $tick = null): array
 {
     static $sender = 0;
     $records = [];
@@ -72,6 +73,7 @@ function drive(int $port, int $clients, float $seconds, callable $next, int $lim
     $deadline = $started + $seconds;
     $stopped = array_fill(0, $clients, false);
     while (true) {
+        $tick && $tick();
         $now = microtime(true);
         for ($c = 0; $c < $clients; ++$c) {
             if (isset($open[$c]) || $stopped[$c] || $now >= $deadline || $made >= $limit) {
@@ -352,18 +354,23 @@ function fault_workers_held(Checks $c, string $label, int $port, int $workers, S
         }
         $body = fresh_body($base + $n);
         return [upload_request($body), $body];
-    }, $count);
-    // drive() returns when all are answered; the lock may still be held if they all gave up early.
-    if (microtime(true) < $lockedUntil) {
-        usleep((int) (($lockedUntil - microtime(true)) * 1e6));
+    }, $count, null, function () use (&$released, $lockedUntil, $locker): void {
+        if (!$released && microtime(true) >= $lockedUntil) {
+            $locker->exec('COMMIT');
+            $released = true;
+        }
+    });
+    if (!$released) {
+        $locker->exec('COMMIT');
     }
-    $locker->exec('COMMIT');
     $odd = array_filter($records, fn($r) => $r['status'] !== 200 && !($r['status'] === 503 && clear_unavailable_page($r)));
     $slowest = max(array_map(fn($r) => $r['end'] - $r['start'], $records));
     $table[] = [$label, "workers held by a lock ($count requests, $workers workers)", '', '', '', '',
         sprintf('%s; slowest %.1f s', json_encode(statuses($records)), $slowest)];
     $c->check(count($records) === $count && $odd === [], "$label: with every worker held, each request gets 200 or a clear 503",
         json_encode(statuses($records)) . ' ' . substr((string) (array_values($odd)[0]['body'] ?? ''), 0, 200));
+    $c->check(count(array_filter($records, fn($r) => $r['status'] === 200)) > 0,
+        "$label: requests that queued are served once the lock goes", json_encode(statuses($records)));
     $uploads = array_filter($records, fn($r) => $r['tag'] !== null);
     nothing_lost($c, "$label held workers", $db, $before, $uploads);
     $after = drive($port, 1, 10, fn($client, $n) => [get_request('/index.php'), null], 1);
@@ -579,7 +586,9 @@ function main(array $argv): int
     @unlink(REPOSITORY . '/build/load-test-plans.txt');
     $arguments = $short ? ['--short'] : ['--explain'];
 
-    deployed($c, $table, ['--backend', 'pgsql', '--workers', '8'], array_merge(['main'], $arguments));
+    // PHP-FPM workers: a few per core; TARVIK_LOAD_WORKERS tries another number.
+    $workers = (string) max(1, (int) (getenv('TARVIK_LOAD_WORKERS') ?: 8));
+    deployed($c, $table, ['--backend', 'pgsql', '--workers', $workers], array_merge(['main'], $arguments));
     if (posix_geteuid() === 0) {
         deployed($c, $table, ['--backend', 'pgsql', '--workers', '4', '--small-disk', '3m'], ['disk-full']);
     } else {
