@@ -49,7 +49,7 @@ run() {
         TARVIK_SCREENSHOTS=$(winepath -w "$shots") wine "$bin/tarvik_tour.exe" ||
             echo "The tour stopped early (see above)."
         # The reply page the score was posted to, as a browser shows it (Chromium comes with
-        # tools/install-deps.sh), at a desktop and a phone width.
+        # tools/install-deps.sh), at a desktop and a phone width, after the tour's pictures.
         reply=$(find "$WINEPREFIX/drive_c" -name upld.html 2>/dev/null | head -n 1)
         if [ -z "$reply" ]; then
             echo "No reply page was saved: the upload did not happen (see above)."
@@ -61,7 +61,7 @@ run() {
                 chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
                     --disable-background-networking --disable-component-update --disable-sync \
                     --hide-scrollbars --user-data-dir="$profile" --window-size="${size#*:}" \
-                    --screenshot="$shots/13-reply-page-${size%%:*}.png" "file://$reply" >/dev/null 2>&1 ||
+                    --screenshot="$shots/90-reply-page-${size%%:*}.png" "file://$reply" >/dev/null 2>&1 ||
                     echo "Chromium could not photograph the reply page ($reply)."
                 rm -rf "$profile"
             done
