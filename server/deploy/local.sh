@@ -15,8 +15,8 @@
 #
 # COMMAND runs while the server is up, with TARVIK_DEPLOY_URL (http://127.0.0.1:PORT),
 # TARVIK_DEPLOY_DIR, TARVIK_DEPLOY_BACKEND, TARVIK_DEPLOY_WORKERS and the TARVIK_RESULTS_* settings
-# that reach the same database; "$TARVIK_DEPLOY_DIR/control pg-stop|pg-start|psql ARGS" stops and
-# starts PostgreSQL or runs psql as its superuser. The script exits with COMMAND's status.
+# that reach the same database; "$TARVIK_DEPLOY_DIR/control pg-stop|pg-start|fpm-stop|fpm-start"
+# stops and starts PostgreSQL or PHP-FPM, and "control psql ARGS" runs psql as the superuser. The script exits with COMMAND's status.
 # Without COMMAND it prints the address and waits for Ctrl-C.
 set -euo pipefail
 
@@ -220,13 +220,19 @@ done
 
 cat >"$dir/control" <<EOF
 #!/usr/bin/env bash
-# Stops or starts this run's PostgreSQL, or runs psql as its superuser.
+# Stops or starts this run's PostgreSQL or PHP-FPM, or runs psql as PostgreSQL's superuser.
 set -euo pipefail
 case \${1:-} in
     pg-stop) exec ${as_user[*]} "$pg_bin/pg_ctl" -D "$dir/pg/data" -m fast -w stop ;;
     pg-start) exec ${as_user[*]} "$pg_bin/pg_ctl" -D "$dir/pg/data" -l "$dir/log/postgresql.log" -w start ;;
+    fpm-stop)
+        pid=\$(cat "$dir/fpm/fpm.pid")
+        kill -QUIT "\$pid"
+        for _ in \$(seq 100); do kill -0 "\$pid" 2>/dev/null || exit 0; sleep 0.05; done
+        exit 1 ;;
+    fpm-start) exec ${as_user[*]} "$fpm_bin" --fpm-config "$dir/fpm/php-fpm.conf" ;;
     psql) shift; exec ${as_user[*]} "$pg_bin/psql" -h "$dir/pg" -p "${pg_port:-0}" -d tarvik -v ON_ERROR_STOP=1 "\$@" ;;
-    *) echo "usage: control pg-stop|pg-start|psql [ARGS]" >&2; exit 2 ;;
+    *) echo "usage: control pg-stop|pg-start|fpm-stop|fpm-start|psql [ARGS]" >&2; exit 2 ;;
 esac
 EOF
 chmod 0755 "$dir/control"

@@ -377,6 +377,35 @@ function fault_workers_held(Checks $c, string $label, int $port, int $workers, S
     $c->check(($after[0]['status'] ?? 0) === 200, "$label: pages are served again once the lock is gone");
 }
 
+/** PHP-FPM gone: nginx's own clear 503 page for every request, never a bare 502; back when it is. */
+function fault_php_stopped(Checks $c, string $label, int $port, string $control, array &$table): void
+{
+    $db = database();
+    $before = newest_id($db);
+    $base = random_int(0, 1000000) * 100;
+    exec(escapeshellarg($control) . ' fpm-stop 2>&1', $out, $status);
+    $c->check($status === 0, "$label: PHP-FPM stopped", implode(' ', $out));
+    $records = drive($port, 8, 10, function (int $client, int $n) use ($base) {
+        if ($n >= 40) {
+            return null;
+        }
+        $body = fresh_body($base + $n);
+        return $n % 2 ? [upload_request($body), $body] : [get_request('/index.php'), null];
+    }, 40);
+    exec(escapeshellarg($control) . ' fpm-start 2>&1', $out, $status);
+    $odd = array_filter($records, fn($r) => !($r['status'] === 503 && clear_unavailable_page($r)));
+    $table[] = [$label, 'PHP-FPM stopped', '', '', '', '', json_encode(statuses($records))];
+    $c->check($odd === [], "$label: with PHP-FPM stopped every request gets nginx's clear 503 page",
+        json_encode(statuses($records)) . ' ' . substr((string) (array_values($odd)[0]['body'] ?? ''), 0, 200));
+    $c->check(newest_id($db) === $before, "$label: nothing stored while PHP-FPM is away");
+    $back = [];
+    for ($try = 0; $try < 50 && ($back[0]['status'] ?? 0) !== 200; ++$try) {
+        usleep(100000);
+        $back = drive($port, 1, 10, fn($client, $n) => [get_request('/index.php'), null], 1);
+    }
+    $c->check(($back[0]['status'] ?? 0) === 200, "$label: pages are served again once PHP-FPM is back");
+}
+
 /** Uploads into a database on a tiny filesystem until it is full. */
 function fault_disk_full(Checks $c, string $label, int $port, array &$table): void
 {
@@ -468,6 +497,7 @@ function inside(array $argv, Settings $s): int
         measure_page($c, $label, $port, 'search', SEARCH_PATH, $s, $table);
         fault_database_stopped($c, $label, $port, $s, getenv('TARVIK_DEPLOY_DIR') . '/control', $table);
         fault_workers_held($c, $label, $port, (int) getenv('TARVIK_DEPLOY_WORKERS'), $s, $table);
+        fault_php_stopped($c, $label, $port, getenv('TARVIK_DEPLOY_DIR') . '/control', $table);
     }
     echo 'load-table: ' . json_encode($table) . "\n";
     echo "load-inside: {$c->passed} passed, {$c->failed} failed\n";
