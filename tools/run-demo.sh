@@ -48,15 +48,23 @@ run() {
         rm -f "$shots"/[0-9][0-9]-*.png
         TARVIK_SCREENSHOTS=$(winepath -w "$shots") wine "$bin/tarvik_tour.exe" ||
             echo "The tour stopped early (see above)."
-        # The reply page the score was posted to, as a browser shows it.
+        # The reply page the score was posted to, as a browser shows it (Chromium comes with
+        # tools/install-deps.sh), at a desktop and a phone width, after the tour's pictures.
         reply=$(find "$WINEPREFIX/drive_c" -name upld.html 2>/dev/null | head -n 1)
-        if [ -n "$reply" ] && command -v chromium >/dev/null 2>&1; then
-            chromium --headless --no-sandbox --disable-gpu --no-first-run \
-                --disable-background-networking --disable-component-update --disable-sync \
-                --user-data-dir="$(mktemp -d)" --window-size=1000,800 \
-                --screenshot="$shots/13-reply-page.png" "file://$reply" >/dev/null 2>&1 || true
-        elif [ -n "$reply" ]; then
-            echo "The server's reply page: $reply (install chromium to get a screenshot of it)"
+        if [ -z "$reply" ]; then
+            echo "No reply page was saved: the upload did not happen (see above)."
+        elif ! command -v chromium >/dev/null 2>&1; then
+            echo "The server's reply page: $reply (chromium is missing: run tools/install-deps.sh)"
+        else
+            for size in desktop:1000,800 phone:390,1200; do
+                profile=$(mktemp -d)
+                chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
+                    --disable-background-networking --disable-component-update --disable-sync \
+                    --hide-scrollbars --user-data-dir="$profile" --window-size="${size#*:}" \
+                    --screenshot="$shots/90-reply-page-${size%%:*}.png" "file://$reply" >/dev/null 2>&1 ||
+                    echo "Chromium could not photograph the reply page ($reply)."
+                rm -rf "$profile"
+            done
         fi
         tools/wine/convert-screenshots.sh "$shots"
         echo "Screenshots of what Tarvik showed: $shots"

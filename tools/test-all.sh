@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Tarvik and runs every test: the portable core natively (AddressSanitizer and UBSan), a
-# short run of each fuzz target, and the Win32 tests under Wine and Xvfb (in-process and end to
-# end, each end-to-end test in a throw-away Wine prefix).
+# short run of each fuzz target, the results server on both back ends with a short load and
+# fault run, and the Win32 tests under Wine and Xvfb (in-process and end to end, each end-to-end
+# test in a throw-away Wine prefix).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -55,9 +56,12 @@ for target in build/fuzz/tests/fuzz/*_fuzz; do
     fi
 done
 
-echo "== Results server (PHP)"
+echo "== Results server (PHP): php -S with SQLite, nginx + PHP-FPM with PostgreSQL, Chromium"
 php server/tests/run-tests.php | tee build/server-tests.log || true
 count_plain server build/server-tests.log
+echo "== Results server under load, and its faults (short run; the long one: php server/tests/load-test.php)"
+php server/tests/load-test.php --short | tee build/load-test.log || true
+count_plain load build/load-test.log
 
 echo "== Native unit tests (AddressSanitizer, UBSan)"
 cmake -S . -B build/native -DTARVIK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
@@ -71,7 +75,7 @@ cmake --build build/win -j "$jobs"
 tools/with-display.sh ctest --test-dir build/win -j "$jobs" --output-on-failure | tee build/win/ctest.log || true
 count build/win/ctest.log
 
-echo "== Live upload through WinINet to the results server"
+echo "== Live upload through WinINet to the results server (nginx + PHP-FPM + PostgreSQL)"
 tools/with-display.sh tests/upload/post_to_server.sh build/win | tee build/upload-live.log || true
 count_plain upload-live build/upload-live.log
 if compgen -G "build/win/screenshots/*.png" >/dev/null; then

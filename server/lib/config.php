@@ -18,6 +18,27 @@ function database_path(): string
 }
 
 /**
+ * Where the results live: TARVIK_RESULTS_DSN (a PDO DSN, e.g. "pgsql:host=...;dbname=...")
+ * with TARVIK_RESULTS_USER and TARVIK_RESULTS_PASSWORD, or else the SQLite file above.
+ * @return array{0: string, 1: ?string, 2: ?string} DSN, user, password
+ */
+function database_settings(): array
+{
+    $dsn = setting('TARVIK_RESULTS_DSN') ?? 'sqlite:' . database_path();
+    return [$dsn, setting('TARVIK_RESULTS_USER'), setting('TARVIK_RESULTS_PASSWORD')];
+}
+
+const DEFAULT_UPLOADS_PER_MINUTE = 30;
+
+/** Uploads one address may store a minute: TARVIK_UPLOADS_PER_MINUTE, 0 for no limit. */
+function uploads_per_minute(): int
+{
+    $value = setting('TARVIK_UPLOADS_PER_MINUTE');
+    return $value !== null && ctype_digit($value) && strlen($value) <= 9
+        ? (int) $value : DEFAULT_UPLOADS_PER_MINUTE;
+}
+
+/**
  * Absolute URL of the public folder, without a trailing slash. The client saves the reply page
  * to a local file before the browser shows it, so links in it must not be relative.
  * TARVIK_PUBLIC_URL overrides the guess (needed behind a proxy that changes host or scheme).

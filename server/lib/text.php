@@ -28,6 +28,10 @@ function utf8_char(int $codePoint): string
 
 function cp1252_to_utf8(string $text): string
 {
+    // Most names are plain ASCII, which needs no table.
+    if (!preg_match('/[\x80-\xFF]/', $text)) {
+        return $text;
+    }
     static $map = null;
     if ($map === null) {
         $map = [];
@@ -55,4 +59,56 @@ function h_client(string $cp1252): string
 function two_decimals(float $value): string
 {
     return substr(sprintf('%.6F', $value), 0, -4);
+}
+
+/** Lower case within Windows-1252: ASCII, the Latin-1 capitals and the four in 0x80..0x9F. */
+function fold_cp1252(string $cp1252): string
+{
+    static $map = null;
+    if ($map === null) {
+        $map = ["\x8A" => "\x9A", "\x8C" => "\x9C", "\x8E" => "\x9E", "\x9F" => "\xFF"];
+        foreach (array_merge(range(0x41, 0x5A), range(0xC0, 0xD6), range(0xD8, 0xDE)) as $byte) {
+            $map[chr($byte)] = chr($byte + 0x20);
+        }
+    }
+    return strtr($cp1252, $map);
+}
+
+/** What the search compares: the client's text folded to lower case, as UTF-8. */
+function search_text(string $cp1252): string
+{
+    return cp1252_to_utf8(fold_cp1252($cp1252));
+}
+
+/**
+ * A UTF-8 text (typed into a search form) in Windows-1252, or null when it is not valid UTF-8 or
+ * has a character that code page lacks, so that no stored text can contain it.
+ */
+function utf8_to_cp1252(string $utf8): ?string
+{
+    static $bytes = null;
+    if ($bytes === null) {
+        $bytes = [];
+        for ($byte = 0x80; $byte <= 0xFF; ++$byte) {
+            $codePoint = $byte < 0xA0 ? CP1252_80_TO_9F[$byte - 0x80] : $byte;
+            if ($codePoint !== null) {
+                $bytes[utf8_char($codePoint)] = chr($byte);
+            }
+        }
+    }
+    $characters = preg_split('//u', $utf8, -1, PREG_SPLIT_NO_EMPTY);
+    if ($characters === false) {
+        return null;
+    }
+    $out = '';
+    foreach ($characters as $character) {
+        if (strlen($character) === 1) {
+            $out .= $character;
+        } elseif (isset($bytes[$character])) {
+            $out .= $bytes[$character];
+        } else {
+            return null;
+        }
+    }
+    return $out;
 }

@@ -42,10 +42,13 @@ function media_type(): string
     return strtolower(trim(explode(';', $type)[0]));
 }
 
-function reply_page(array $submission, int $id, ResultStore $store, string $site): string
+/** The page the client saves and opens: score, rank, the top list with this result marked. */
+function reply_page(array $submission, int $id, ResultStore $store, string $site, bool $again): string
 {
-    $rank = $store->rankOf($submission['score']);
-    $total = $store->count();
+    $row = $store->find($id);
+    $rank = (int) $row['rank'];
+    $total = (int) $row['total'];
+    $base = $site . '/';
     $machine = implode(' &middot; ', [
         h_client($submission['cpu']),
         h(clock_text($submission['mhz'])),
@@ -55,6 +58,7 @@ function reply_page(array $submission, int $id, ResultStore $store, string $site
     ]);
     $outside = $rank > TOP_COUNT
         ? '<p class="note">Your result is not among the best ' . TOP_COUNT . '.</p>' : '';
+    $repeated = $again ? '<p class="note">The same result came a moment ago; it is stored once.</p>' : '';
     $content = '<section class="panel headline">'
         . "<h1>Your Tarvik score</h1>\n"
         . '<p class="big-score">' . two_decimals($submission['score']) . "</p>\n"
@@ -62,11 +66,12 @@ function reply_page(array $submission, int $id, ResultStore $store, string $site
         . '<p class="modes"><span>Botmatch <strong>' . two_decimals($submission['botmatch'])
         . '</strong></span><span>Flyby <strong>' . two_decimals($submission['flyby'])
         . "</strong></span></p>\n"
-        . "<p class=\"machine\">$machine</p></section>\n"
+        . "<p class=\"machine\">$machine</p>\n$repeated"
+        . '<p class="more">' . submission_link($base, $id, 'Your submission #' . $id) . "</p></section>\n"
         . '<section class="panel"><h2>Top ' . TOP_COUNT . "</h2>\n"
-        . results_table($store->best(TOP_COUNT), $id) . "\n$outside"
-        . '<p class="more"><a href="' . h($site . '/index.php') . "\">See all results</a></p></section>";
-    return render_page('Your Tarvik score', $content, inline_style());
+        . results_table($store->best(TOP_COUNT), $id, $base) . "\n$outside"
+        . '<p class="more"><a href="' . h($base . 'index.php') . "\">See all results</a></p></section>";
+    return render_page('Your Tarvik score', $content, inline_style(), $base);
 }
 
 $site = site_url();
@@ -103,29 +108,33 @@ if ($checked['submission'] === null) {
 }
 
 try {
-    $store = ResultStore::open(database_path());
-    $id = $store->add(
-        $checked['submission'],
-        $body,
-        gmdate('Y-m-d H:i:s'),
-        (string) ($_SERVER['REMOTE_ADDR'] ?? '')
-    );
-} catch (\Throwable $e) {
+    $store = ResultStore::open();
+    $added = $store->add($checked['submission'], $body, time(), (string) ($_SERVER['REMOTE_ADDR'] ?? ''),
+        uploads_per_minute());
+} catch (\PDOException $e) {
     error_log('tarvik upload: ' . $e->getMessage());
-    send_page(500, refusal_page(REFUSED, [
-        'the results database is not available at the moment; please try again later',
-    ], $site));
+    send_page(503, refusal_page(REFUSED, [
+        'the results database is not available at the moment; please send it again in a minute',
+    ], $site), ['Retry-After: 60']);
+    exit;
+}
+
+if ($added['outcome'] === 'limited') {
+    send_page(429, refusal_page('Too many uploads', [
+        sprintf('this address has sent %d results in the last minute; please wait a minute and send it again',
+            uploads_per_minute()),
+    ], $site, 'Your result was not stored:'), ['Retry-After: 60']);
     exit;
 }
 
 try {
-    $page = reply_page($checked['submission'], $id, $store, $site);
-} catch (\Throwable $e) {
+    $page = reply_page($checked['submission'], $added['id'], $store, $site, $added['outcome'] === 'duplicate');
+} catch (\PDOException $e) {
     error_log('tarvik upload reply: ' . $e->getMessage());
     $page = render_page('Your Tarvik score', '<section class="panel headline"><h1>Your Tarvik score</h1>'
         . '<p class="big-score">' . two_decimals($checked['submission']['score']) . '</p>'
         . '<p>Your result was stored; the ranking cannot be shown at the moment.</p>'
         . '<p class="more"><a href="' . h($site . '/index.php') . '">See all results</a></p></section>',
-        inline_style());
+        inline_style(), $site . '/');
 }
 send_page(200, $page);

@@ -1,8 +1,10 @@
 <?php
-// Tests of the results server: the body parser, the score maths and the text output in-process,
-// then upload.php and index.php through a real `php -S` with a throw-away database.
+// Tests of the results server: the body parser, the score maths, the text output and the store
+// in-process, then every page over HTTP twice: through `php -S` on a throw-away SQLite file, and
+// through nginx + PHP-FPM on a new PostgreSQL cluster (server/deploy/local.sh), where headless
+// Chromium also looks at the pages.
 //
-//   php server/tests/run-tests.php [-v]
+//   php server/tests/run-tests.php [-v] [--sqlite-only]
 //
 // Ends with "server: N passed, M failed" and exits non-zero on any failure.
 
@@ -14,17 +16,25 @@ require_once __DIR__ . '/../lib/text.php';
 require_once __DIR__ . '/../lib/verify.php';
 require_once __DIR__ . '/client_body.php';
 
-const TIME_LIMIT_SECONDS = 120;
+const TIME_LIMIT_SECONDS = 300;
 const PUBLIC_DIR = __DIR__ . '/../public';
+const REPOSITORY = __DIR__ . '/../..';
+
+require_once __DIR__ . '/page_tests.php';
+require_once __DIR__ . '/store_tests.php';
+require_once __DIR__ . '/browser_tests.php';
 
 final class Tally
 {
     public int $passed = 0;
     public int $failed = 0;
     public bool $verbose = false;
+    public string $label = 'server';
+    public string $prefix = '';
 
     public function check(bool $ok, string $name, string $detail = ''): bool
     {
+        $name = $this->prefix . $name;
         if ($ok) {
             ++$this->passed;
             if ($this->verbose) {
@@ -45,7 +55,7 @@ final class Tally
 
     public function summary(): string
     {
-        return "server: {$this->passed} passed, {$this->failed} failed\n";
+        return "{$this->label}: {$this->passed} passed, {$this->failed} failed\n";
     }
 }
 
@@ -194,21 +204,56 @@ function test_check_tool(Tally $t): void
 // ---------------------------------------------------------------------------------------------
 // The server process.
 
-final class Server
+/** A running results server and a way into its database. */
+abstract class Target
+{
+    public int $port = 0;
+    private ?PDO $pdo = null;
+
+    abstract public function label(): string;
+
+    abstract public function log(): string;
+
+    /** @return array{0: string, 1: ?string, 2: ?string} DSN, user, password */
+    abstract public function databaseSettings(): array;
+
+    public function pdo(): PDO
+    {
+        if ($this->pdo === null) {
+            [$dsn, $user, $password] = $this->databaseSettings();
+            $this->pdo = new PDO($dsn, $user, $password, [PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION]);
+        }
+        return $this->pdo;
+    }
+}
+
+/** `php -S` on the public folder, with the settings given. */
+final class Server extends Target
 {
     /** @var resource|null */
     private $process = null;
-    public int $port = 0;
 
-    public function __construct(public string $folder, public string $database)
+    public function __construct(public string $folder, public string $database, private array $settings = [])
     {
+    }
+
+    public function label(): string
+    {
+        return 'php -S, SQLite';
+    }
+
+    public function databaseSettings(): array
+    {
+        return ['sqlite:' . $this->database, null, null];
     }
 
     public function start(): bool
     {
         $environment = getenv();
         $environment['TARVIK_RESULTS_DB'] = $this->database;
-        unset($environment['TARVIK_PUBLIC_URL']);
+        unset($environment['TARVIK_PUBLIC_URL'], $environment['TARVIK_RESULTS_DSN'],
+            $environment['TARVIK_UPLOADS_PER_MINUTE']);
+        $environment = $this->settings + $environment;
         for ($attempt = 0; $attempt < 3; ++$attempt) {
             $this->port = free_port();
             $log = ['file', $this->folder . '/server.log', 'a'];
@@ -251,6 +296,36 @@ final class Server
     }
 }
 
+/** The nginx + PHP-FPM deployment that server/deploy/local.sh started around this process. */
+final class Deployment extends Target
+{
+    public function __construct()
+    {
+        $this->port = (int) substr((string) getenv('TARVIK_DEPLOY_URL'), strrpos((string) getenv('TARVIK_DEPLOY_URL'), ':') + 1);
+    }
+
+    public function label(): string
+    {
+        return 'nginx + PHP-FPM, ' . (getenv('TARVIK_DEPLOY_BACKEND') === 'pgsql' ? 'PostgreSQL' : 'SQLite');
+    }
+
+    public function databaseSettings(): array
+    {
+        $dsn = getenv('TARVIK_RESULTS_DSN');
+        return $dsn ? [$dsn, getenv('TARVIK_RESULTS_USER') ?: null, getenv('TARVIK_RESULTS_PASSWORD') ?: null]
+            : ['sqlite:' . getenv('TARVIK_RESULTS_DB'), null, null];
+    }
+
+    public function log(): string
+    {
+        $text = '';
+        foreach (glob(getenv('TARVIK_DEPLOY_DIR') . '/log/*.log') ?: [] as $file) {
+            $text .= "== $file\n" . implode("\n", array_slice(file($file, FILE_IGNORE_NEW_LINES) ?: [], -10)) . "\n";
+        }
+        return $text;
+    }
+}
+
 function free_port(): int
 {
     $socket = stream_socket_server('tcp://127.0.0.1:0');
@@ -260,9 +335,11 @@ function free_port(): int
 }
 
 /** @return array{status: int, headers: array<string, string>, body: string} */
-function http(int $port, string $method, string $path, ?string $body = null, array $headers = []): array
+function http(int $port, string $method, string $path, ?string $body = null, array $headers = [],
+              string $from = '127.0.0.1'): array
 {
-    $socket = @stream_socket_client("tcp://127.0.0.1:$port", $errno, $error, 5);
+    $context = stream_context_create(['socket' => ['bindto' => "$from:0"]]);
+    $socket = @stream_socket_client("tcp://127.0.0.1:$port", $errno, $error, 5, STREAM_CLIENT_CONNECT, $context);
     if ($socket === false) {
         return ['status' => 0, 'headers' => [], 'body' => "connect failed: $error"];
     }
@@ -287,33 +364,62 @@ function http(int $port, string $method, string $path, ?string $body = null, arr
         [$name, $value] = array_pad(explode(':', $line, 2), 2, '');
         $parsed[strtolower(trim($name))] = trim($value);
     }
+    if (strtolower($parsed['transfer-encoding'] ?? '') === 'chunked') {
+        $content = unchunked($content);
+    }
     return ['status' => $status, 'headers' => $parsed, 'body' => $content];
 }
 
-function post(Server $server, string $body, array $headers = []): array
+/** The body of a chunked reply (nginx sends pages that way); a cut reply gives what came. */
+function unchunked(string $chunked): string
 {
-    return http($server->port, 'POST', '/upload.php', $body, $headers);
+    $body = '';
+    $at = 0;
+    while (($end = strpos($chunked, "\r\n", $at)) !== false) {
+        $size = hexdec(trim(explode(';', substr($chunked, $at, $end - $at))[0]));
+        if ($size === 0) {
+            break;
+        }
+        $body .= substr($chunked, $end + 2, $size);
+        $at = $end + 2 + $size + 2;
+    }
+    return $body;
 }
 
-function database(Server $server): PDO
+function post(Target $server, string $body, array $headers = [], string $from = '127.0.0.1'): array
 {
-    $db = new PDO('sqlite:' . $server->database);
-    $db->setAttribute(PDO::ATTR_ERRMODE, PDO::ERRMODE_EXCEPTION);
-    return $db;
+    return http($server->port, 'POST', '/upload.php', $body, $headers, $from);
 }
 
-function stored_count(Server $server): int
+/** Rows of a query on the server's database, blobs as strings. */
+function query_rows(Target $server, string $sql, array $parameters = []): array
 {
-    if (!file_exists($server->database)) {
+    $query = $server->pdo()->prepare($sql);
+    $query->execute($parameters);
+    $rows = $query->fetchAll(PDO::FETCH_ASSOC);
+    foreach ($rows as &$row) {
+        foreach ($row as &$value) {
+            $value = is_resource($value) ? stream_get_contents($value) : $value;
+        }
+    }
+    return $rows;
+}
+
+function stored_count(Target $server): int
+{
+    if ($server instanceof Server && !file_exists($server->database)) {
         return 0;
     }
-    return (int) database($server)->query('SELECT COUNT(*) FROM results')->fetchColumn();
+    try {
+        return (int) $server->pdo()->query('SELECT COUNT(*) FROM results')->fetchColumn();
+    } catch (PDOException $e) {
+        return str_contains($e->getMessage(), 'no such table') || $e->getCode() === '42P01' ? 0 : -1;
+    }
 }
 
-function newest_row(Server $server): array
+function newest_row(Target $server): array
 {
-    return database($server)->query('SELECT * FROM results ORDER BY id DESC LIMIT 1')
-        ->fetch(PDO::FETCH_ASSOC) ?: [];
+    return query_rows($server, 'SELECT * FROM results ORDER BY id DESC LIMIT 1')[0] ?? [];
 }
 
 /** Where a text sits in a page, or -1. */
@@ -326,7 +432,7 @@ function position(string $page, string $text): int
 // ---------------------------------------------------------------------------------------------
 // Tests through HTTP. The ranking test runs first, on the empty database.
 
-function test_ranking(Tally $t, Server $s): void
+function test_ranking(Tally $t, Target $s): void
 {
     // Scores about 150, 200 and 175 arrive in this order.
     $runs = [[0.8389, 1, 1], [1.1186, 1, 2], [0.9787, 2, 3]];
@@ -343,7 +449,7 @@ function test_ranking(Tally $t, Server $s): void
         && $order[1] < $order[2], 'ranking: index lists best first', json_encode($order));
 }
 
-function test_known_upload(Tally $t, Server $s): void
+function test_known_upload(Tally $t, Target $s): void
 {
     $before = stored_count($s);
     $reply = post($s, KNOWN_BODY);
@@ -384,11 +490,12 @@ function test_known_upload(Tally $t, Server $s): void
         'reply: absolute link to the ranking (the client opens a saved copy)');
     $t->check(str_contains($page, '<style>') && !str_contains($page, 'href="style.css"'),
         'reply: styles travel inside the page');
-    $t->check(str_contains($page, '<tr class="yours"><td class="num">2</td><td>AMD Athlon(tm) XP 2400+</td>'),
-        'reply: own row marked in the top table');
+    $t->check((bool) preg_match('#<tr class="yours"><td[^>]*>2</td><td[^>]*><a href="http://127\.0\.0\.1:'
+        . $s->port . '/submission\.php\?id=\d+">AMD Athlon\(tm\) XP 2400\+</a></td>#', $page),
+        'reply: own row marked in the top table, linked to its page');
 }
 
-function test_awkward_texts(Tally $t, Server $s): void
+function test_awkward_texts(Tally $t, Target $s): void
 {
     // [name, texts, expected escaped fragment in the reply, raw fragment that must not appear]
     $cases = [
@@ -423,7 +530,7 @@ function test_awkward_texts(Tally $t, Server $s): void
     }
 }
 
-function test_refusals(Tally $t, Server $s): void
+function test_refusals(Tally $t, Target $s): void
 {
     $good = client_fields(sample_texts(), sample_maps());
     $with = fn(array $changes) => body_of(array_merge($good, $changes));
@@ -482,7 +589,7 @@ function test_refusals(Tally $t, Server $s): void
     }
 }
 
-function test_index(Tally $t, Server $s): void
+function test_index(Tally $t, Target $s): void
 {
     $reply = http($s->port, 'GET', '/index.php');
     $t->equal(200, $reply['status'], 'index: shown');
@@ -507,25 +614,27 @@ function remove_folder(string $folder): void
     @rmdir($folder);
 }
 
-function main(array $argv): int
+/** Every test over HTTP, in an order that later ones rely on (the ranking test wants it empty). */
+function http_suite(Tally $t, Target $s): void
 {
-    $t = new Tally();
-    $t->verbose = in_array('-v', $argv, true);
+    test_ranking($t, $s);
+    test_known_upload($t, $s);
+    test_awkward_texts($t, $s);
+    test_refusals($t, $s);
+    test_index($t, $s);
+    test_duplicates($t, $s);
+    test_rate_limit($t, $s);
+    test_search($t, $s);
+    test_submission_page($t, $s);
+    test_comparison($t, $s);
+    test_ranks_agree($t, $s);
+    test_not_served($t, $s);
+}
 
-    $folder = sys_get_temp_dir() . '/tarvik-server-tests-' . getmypid() . '-' . bin2hex(random_bytes(4));
-    mkdir($folder, 0700, true);
-    $server = new Server($folder, $folder . '/results.sqlite');
+/** The summary and the server's log whatever happens: a fatal error, the time limit. */
+function guard(Tally $t, callable $finish): callable
+{
     $finished = false;
-    $finish = function () use ($t, $server, $folder): void {
-        $server->stop();
-        if ($t->failed > 0 && $server->log() !== '') {
-            $lines = array_slice(explode("\n", rtrim($server->log())), -15);
-            echo "---- server log, last lines\n" . implode("\n", $lines) . "\n";
-        }
-        remove_folder($folder);
-        echo $t->summary();
-    };
-    // Whatever happens (a fatal error, the time limit), the server goes and the summary comes.
     register_shutdown_function(function () use ($t, $finish, &$finished): void {
         if (!$finished) {
             $t->check(false, 'tests ended early');
@@ -541,23 +650,97 @@ function main(array $argv): int
         });
         pcntl_alarm(TIME_LIMIT_SECONDS);
     }
+    return function () use ($finish, &$finished): void {
+        $finished = true;
+        $finish();
+    };
+}
+
+/** Inside local.sh: the same tests through nginx + PHP-FPM, then the pages in Chromium. */
+function deployed_main(Tally $t): int
+{
+    $target = new Deployment();
+    $t->prefix = '[' . $target->label() . '] ';
+    $done = guard($t, function () use ($t, $target): void {
+        if ($t->failed > 0) {
+            echo "---- deployment logs, last lines\n" . $target->log();
+        }
+        echo $t->summary();
+    });
+    http_suite($t, $target);
+    test_browser($t, $target);
+    test_store_pages($t, $target->databaseSettings(), $target->label());
+    $done();
+    return $t->failed === 0 ? 0 : 1;
+}
+
+/** Runs this script under server/deploy/local.sh and adds up what it counted. */
+function run_deployed(Tally $t, string $backend): void
+{
+    $command = [REPOSITORY . '/server/deploy/local.sh', '--backend', $backend, '--',
+        PHP_BINARY, __FILE__, '--deployed'];
+    if ($t->verbose) {
+        $command[] = '-v';
+    }
+    $process = proc_open($command, [0 => ['file', '/dev/null', 'r'], 1 => ['pipe', 'w'], 2 => ['pipe', 'w']], $pipes);
+    $counted = false;
+    while (($line = fgets($pipes[1])) !== false) {
+        if (preg_match('/^server-deployed: (\d+) passed, (\d+) failed$/', rtrim($line), $m)) {
+            $t->passed += (int) $m[1];
+            $t->failed += (int) $m[2];
+            $counted = true;
+        } else {
+            echo $line;
+        }
+    }
+    $errors = stream_get_contents($pipes[2]);
+    $status = proc_close($process);
+    $t->check($counted, "the $backend deployment ran its tests", "exit $status: $errors");
+}
+
+function main(array $argv): int
+{
+    $t = new Tally();
+    $t->verbose = in_array('-v', $argv, true);
+    if (in_array('--deployed', $argv, true)) {
+        $t->label = 'server-deployed';
+        return deployed_main($t);
+    }
+
+    $folder = sys_get_temp_dir() . '/tarvik-server-tests-' . getmypid() . '-' . bin2hex(random_bytes(4));
+    mkdir($folder, 0700, true);
+    $server = new Server($folder, $folder . '/results.sqlite');
+    $done = guard($t, function () use ($t, $server, $folder): void {
+        $server->stop();
+        if ($t->failed > 0 && $server->log() !== '') {
+            $lines = array_slice(explode("\n", rtrim($server->log())), -15);
+            echo "---- server log, last lines\n" . implode("\n", $lines) . "\n";
+        }
+        remove_folder($folder);
+        echo $t->summary();
+    });
 
     test_parser($t);
     test_maths($t);
     test_rounding_is_tolerated($t);
     test_text_output($t);
     test_check_tool($t);
+    test_search_texts($t);
+    test_store_migration($t, $folder);
+    test_store_pages($t, ["sqlite:$folder/store.sqlite", null, null], 'SQLite');
 
+    $t->prefix = '[php -S, SQLite] ';
     if ($t->check($server->start(), 'server starts')) {
-        test_ranking($t, $server);
-        test_known_upload($t, $server);
-        test_awkward_texts($t, $server);
-        test_refusals($t, $server);
-        test_index($t, $server);
+        http_suite($t, $server);
     }
+    $server->stop();
+    $t->prefix = '';
+    test_unavailable($t, $folder);
 
-    $finished = true;
-    $finish();
+    if (!in_array('--sqlite-only', $argv, true)) {
+        run_deployed($t, 'pgsql');
+    }
+    $done();
     return $t->failed === 0 ? 0 : 1;
 }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Posts a standard-run body through the program's WinINet upload, under Wine, to the real
-# results server, and checks what the server stored.
+# Posts a standard-run body through the program's WinINet upload, under Wine, to the results
+# server as a real host runs it (nginx + PHP-FPM + PostgreSQL, started by server/deploy/local.sh
+# on this machine only), and checks what the server stored.
 # Usage: tests/upload/post_to_server.sh [BUILD_DIR]   (default build/win; needs
-#        BUILD_DIR/bin/tarvik_win32_tests.exe, php with PDO SQLite, Wine)
+#        BUILD_DIR/bin/tarvik_win32_tests.exe, Wine, and what tools/install-deps.sh installs)
 # Prints "upload-live: N passed, M failed" and exits non-zero when anything failed.
 set -uo pipefail
 
@@ -28,40 +29,28 @@ finish() {
     exit
 }
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/tarvik-upload-live.XXXXXX")
-php_pid=
-cleanup() {
-    if [ -n "$php_pid" ]; then
-        kill "$php_pid" 2>/dev/null
-        wait "$php_pid" 2>/dev/null
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 if [ ! -f "$tests_exe" ]; then
     check "test program $tests_exe exists" 1
     finish
 fi
 
-port=$(php -r '$s = stream_socket_server("tcp://127.0.0.1:0"); $n = stream_socket_get_name($s, false); echo substr($n, strrpos($n, ":") + 1);')
-db=$work/results.sqlite
-TARVIK_RESULTS_DB=$db php -S "127.0.0.1:$port" -t "$root/server/public" >"$work/php.log" 2>&1 &
-php_pid=$!
-ready=1
-for _ in $(seq 1 100); do
-    if php -r 'exit(@fsockopen("127.0.0.1", (int)$argv[1]) ? 0 : 1);' "$port"; then
-        ready=0
-        break
+# First the server: this script runs itself again inside the deployment.
+if [ -z "${TARVIK_DEPLOY_URL:-}" ]; then
+    "$root/server/deploy/local.sh" --backend pgsql -- "$0" "$build"
+    status=$?
+    if [ $status -ne 0 ] && [ $status -ne 1 ]; then
+        check "the results server (nginx, PHP-FPM, PostgreSQL) starts" 1 "exit $status"
+        finish
     fi
-    sleep 0.1
-done
-check "results server listens on 127.0.0.1:$port" $ready
-[ $ready -eq 0 ] || finish
+    exit $status
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tarvik-upload-live.XXXXXX")
+trap 'rm -rf "$work"' EXIT
 
 # The client goes straight to the server, never through a proxy of the caller's environment.
 unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY
-export TARVIK_RESULTS_SERVER=127.0.0.1:$port
+export TARVIK_RESULTS_SERVER=${TARVIK_DEPLOY_URL#http://}
 "$root/tools/wine/run-in-prefix.sh" "$tests_exe" --gtest_filter='UploadLive*' >"$work/test.log" 2>&1
 status=$?
 tr -d '\r' <"$work/test.log" >"$work/test.txt"
@@ -76,11 +65,12 @@ body=$(sed -n 's/^upload-live body: //p' "$work/test.txt")
 [ -n "$body" ]
 check "the test printed the body it sent" $?
 
+# TARVIK_RESULTS_* name the deployment's database.
 stored=$(php -r '
-    $db = new PDO("sqlite:" . $argv[1]);
+    $db = new PDO(getenv("TARVIK_RESULTS_DSN"), getenv("TARVIK_RESULTS_USER"), getenv("TARVIK_RESULTS_PASSWORD"));
     $rows = $db->query("SELECT body FROM results")->fetchAll(PDO::FETCH_COLUMN);
     if (count($rows) !== 1) { fwrite(STDERR, count($rows) . " rows stored\n"); exit(1); }
-    echo $rows[0];' "$db" 2>"$work/php-check.log")
+    echo is_resource($rows[0]) ? stream_get_contents($rows[0]) : $rows[0];' 2>"$work/php-check.log")
 check "exactly one row stored" $? "$(cat "$work/php-check.log")"
 [ -n "$body" ] && [ "$stored" = "$body" ]
 check "stored body equals the body sent" $? "sent '$body', stored '$stored'"
