@@ -4,12 +4,13 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <new>
+#include <vector>
 
 #include "base/format.h"
 #include "base/stdio_file.h"
 #include "base/text.h"
+#include "results/decimal_field.h"
 
 namespace tarvik {
 namespace {
@@ -22,49 +23,6 @@ constexpr const char* kResolutions[] = {"640x480",  "800x600",   "1024x768",
                                         "1280x960", "1280x1024", "1600x1200"};
 
 constexpr double kNoMinimumYet = 10000.0;
-constexpr std::size_t kFirstReadSize = 64 * 1024;
-// A size the C library reports beyond this (a directory, a device) is not trusted.
-constexpr std::size_t kLargestTrustedSize = 256 * 1024 * 1024;
-
-// Walks the text line by line without copying.
-class LineReader {
-  public:
-    explicit LineReader(std::string_view text) : text_(text) {}
-
-    // The next line without its end; false once the text is used up.
-    bool Next(std::string_view& line) {
-        if (position_ >= text_.size()) {
-            return false;
-        }
-        const char* start = text_.data() + position_;
-        const std::size_t left = text_.size() - position_;
-        const void* feed = std::memchr(start, '\n', left);
-        if (feed == nullptr) {
-            position_ = text_.size();
-            line = std::string_view(start, left);
-            return true;
-        }
-        std::size_t length = static_cast<std::size_t>(static_cast<const char*>(feed) - start);
-        position_ += length + 1;
-        if (length > 0 && start[length - 1] == '\r') {
-            --length;
-        }
-        line = std::string_view(start, length);
-        return true;
-    }
-
-    // Skips one line; an empty view at the end of the text.
-    std::string_view NextOrEmpty() {
-        std::string_view line;
-        return Next(line) ? line : std::string_view();
-    }
-
-    std::string_view Rest() const { return text_.substr(position_); }
-
-  private:
-    std::string_view text_;
-    std::size_t position_ = 0;
-};
 
 // A text field as the record keeps it: a NUL ends it, as it would end a C string.
 std::string TextField(std::string_view line, std::size_t maxChars) {
@@ -72,32 +30,55 @@ std::string TextField(std::string_view line, std::size_t maxChars) {
     return Truncated(line.substr(0, nul), maxChars);
 }
 
-// Counts in fixed chunks whose per-chunk tally fits a byte, a loop compilers turn into vector
-// compares: the count pass costs little next to reading the file.
-std::size_t CountLineFeeds(std::string_view text) {
-    constexpr std::size_t kChunk = 240;
-    const char* at = text.data();
-    std::size_t left = text.size();
-    std::size_t feeds = 0;
-    for (; left >= kChunk; at += kChunk, left -= kChunk) {
-        unsigned char inChunk = 0;
-        for (std::size_t i = 0; i < kChunk; ++i) {
-            inChunk = static_cast<unsigned char>(inChunk + (at[i] == '\n' ? 1 : 0));
-        }
-        feeds += inChunk;
-    }
-    for (std::size_t i = 0; i < left; ++i) {
-        feeds += at[i] == '\n' ? 1 : 0;
-    }
-    return feeds;
+// One header line, kept up to its capacity; the rest of the line is skipped.
+std::string HeaderLine(LineScanner& lines) {
+    std::string header = TextField(lines.Peek(kHeaderMaxChars), kHeaderMaxChars);
+    lines.SkipLine();
+    return header;
 }
 
-std::size_t CountLines(std::string_view text) {
-    if (text.empty()) {
-        return 0;
+// The run line: "<map>?<options>"; a line without "?" is all map name. The "?" may lie anywhere
+// in the line, so it is searched for beyond what the map name keeps.
+void ReadRunLine(LineScanner& lines, MapResult& record) {
+    const std::string_view start = lines.Peek(kMapNameMaxChars);
+    record.mapName = TextField(start.substr(0, start.find('?')), kMapNameMaxChars);
+    std::string options;
+    if (lines.FindInLine('?')) {
+        lines.Advance();
+        options = TextField(lines.Peek(kRunOptionsMaxChars), kRunOptionsMaxChars);
     }
-    const std::size_t feeds = CountLineFeeds(text);
-    return text.back() == '\n' ? feeds : feeds + 1;
+    lines.SkipLine();
+    record.mode = options.find(kFlybyMarker) != std::string::npos ? kFlybyMode : kBotmatchMode;
+    for (const char* resolution : kResolutions) {
+        if (options.find(resolution) != std::string::npos) {
+            record.resolution = resolution;
+            break;
+        }
+    }
+}
+
+// What a data line must show for its first field to be read in place: what the readers decide
+// on, and one byte more, by which LineAt tells a longer line from one that ends there.
+constexpr std::size_t kDataLineShown = kPlainFieldBytes + 1;
+
+// The frame time of a data line whose field the short road leaves. Out of line, so that the
+// calls it makes keep away from the loop over the lines.
+[[gnu::noinline]] double OtherFrameTime(const LineScanner& lines, const char* line) {
+    double value;
+    if (ReadPlainDecimalFieldByCharacter(line, value)) {
+        return value;
+    }
+    return ReadFirstField(lines.LineAt(line));
+}
+
+// The frame time of the data line at `line`, which shows kDataLineShown bytes. The game's own
+// fields take the short road; anything else is read by the general rule.
+double FrameTime(const LineScanner& lines, const char* line) {
+    double value;
+    if (ReadShortDecimalField(line, value)) {
+        return value;
+    }
+    return OtherFrameTime(lines, line);
 }
 
 // 1000 / frame time, or 0 where that is no real number (a zero or non-finite frame time).
@@ -124,62 +105,166 @@ struct Rates {
     double high = 0.0;
 };
 
-// The data lines, from the first one on: the frame-time pass of the file.
-Rates ReadFrames(std::string_view data, const ResultSettings& settings,
-                 std::vector<float>& points) {
-    // Count pass: size the series so that the value pass never grows it.
-    points.clear();
-    points.reserve(CountLines(data) / kSubframesPerSecond + 1);
+// Data lines are read in batches: first their frame times, then the sums over them. Apart, the
+// sums' loop makes no call, so that they stay in registers.
+constexpr std::size_t kBatchLines = 256;
 
-    LineReader lines(data);
-    std::string_view line;
-    // A subframe's value is taken only once the line after it has been read and is not the
-    // end, so the line just before the end is never counted.
-    double pending = lines.Next(line) ? ReadFirstField(line) : 0.0;
-    long long subframe = 1;
-    long long counted = 0;
-    double sum = 0.0;
-    double minimum = kNoMinimumYet;
-    double maximum = 0.0;
-    double groupSum = 0.0;
-    int groupCount = 0;
-    while (lines.Next(line)) {
-        const double next = ReadFirstField(line);
-        if (next == 0.0) {
-            break;
+// The frame times of the next data lines, at most kBatchLines; fewer only at the end.
+std::size_t ReadFrameTimes(LineScanner& lines, double* times) {
+    std::size_t count = 0;
+    lines.ForEachLine(kDataLineShown, [&](const char* line) {
+        if (count == kBatchLines) {
+            return false;
         }
-        if (subframe >= settings.startSubframe) {
-            const double t = pending;
-            ++counted;
+        times[count++] = FrameTime(lines, line);
+        return true;
+    });
+    return count;
+}
+
+// The sums over the data lines, which it takes in order, a batch at a time.
+class FrameTally {
+  public:
+    // `first` is the frame time of the first data line.
+    FrameTally(int startSubframe, double first) : startSubframe_(startSubframe), pending_(first) {}
+
+    // Takes the frame times of the lines that follow; false once one of them ends the data.
+    bool Add(const double* times, std::size_t count, std::vector<float>& points) {
+        // The data ends before the first frame time of 0.
+        std::size_t valid = 0;
+        while (valid < count && times[valid] != 0.0) {
+            ++valid;
+        }
+        // A subframe's value is taken only once the line after it has been read and is not the
+        // end, so the line just before the end is never counted.
+        if (valid > 0) {
+            Count(pending_, subframe_, points);
+            CountRun(times, valid - 1, subframe_ + 1, points);
+            pending_ = times[valid - 1];
+            subframe_ += static_cast<long long>(valid);
+        }
+        return valid == count;
+    }
+
+    Rates Result() const {
+        Rates rates;
+        if (counted_ == 0 || !(maximum_ > 0.0)) {
+            return rates;
+        }
+        rates.average = FrameRate(sum_ / static_cast<double>(counted_));
+        rates.high = FrameRate(minimum_);
+        rates.low = FrameRate(maximum_);
+        return rates;
+    }
+
+  private:
+    // The value `t` of `subframe`; the only one that may be 0 is the first data line's.
+    void Count(double t, long long subframe, std::vector<float>& points) {
+        if (subframe < startSubframe_) {
+            return;
+        }
+        ++counted_;
+        sum_ += t;
+        groupSum_ += t;
+        ++groupCount_;
+        if (t < minimum_ && t != 0.0) {
+            minimum_ = t;
+        }
+        if (t > maximum_) {
+            maximum_ = t;
+        }
+        if (subframe % kSubframesPerSecond == 0) {
+            points.push_back(PointRate(groupSum_ / groupCount_));
+            groupSum_ = 0.0;
+            groupCount_ = 0;
+        }
+    }
+
+    void CountRun(const double* values, std::size_t count, long long first,
+                  std::vector<float>& points);
+
+    long long startSubframe_;
+    double pending_;
+    long long subframe_ = 1;
+    long long counted_ = 0;
+    double sum_ = 0.0;
+    double minimum_ = kNoMinimumYet;
+    double maximum_ = 0.0;
+    double groupSum_ = 0.0;
+    int groupCount_ = 0;
+};
+
+// The values of subframes `first`, `first` + 1, ..., none of them 0, as Count would take them
+// one by one. The sums are copied to locals and the points gathered apart: the loop makes no
+// call, so that the sums stay in registers. Points sit on absolute subframes 30, 60, 90...: the
+// first one averages whatever was counted since startSubframe.
+[[gnu::noinline]] void FrameTally::CountRun(const double* values, std::size_t count,
+                                            long long first, std::vector<float>& points) {
+    std::size_t i = 0;
+    if (first < startSubframe_) {
+        i = static_cast<std::size_t>(
+            std::min<long long>(static_cast<long long>(count), startSubframe_ - first));
+    }
+    double sum = sum_;
+    double minimum = minimum_;
+    double maximum = maximum_;
+    double groupSum = groupSum_;
+    long long counted = counted_;
+    int groupCount = groupCount_;
+    float runPoints[kBatchLines / kSubframesPerSecond + 1];
+    std::size_t pointCount = 0;
+    while (i < count) {
+        // The values up to the next point's subframe, or to the run's end.
+        const long long subframe = first + static_cast<long long>(i);
+        const auto toPoint = static_cast<std::size_t>(
+            (kSubframesPerSecond - subframe % kSubframesPerSecond) % kSubframesPerSecond);
+        const std::size_t length = std::min(count - i, toPoint + 1);
+        for (std::size_t k = i; k < i + length; ++k) {
+            const double t = values[k];
             sum += t;
             groupSum += t;
-            ++groupCount;
-            if (t < minimum && t != 0.0) {
+            if (t < minimum) {
                 minimum = t;
             }
             if (t > maximum) {
                 maximum = t;
             }
-            // Points sit on absolute subframes 30, 60, 90...: the first one averages whatever
-            // was counted since startSubframe.
-            if (subframe % kSubframesPerSecond == 0) {
-                points.push_back(PointRate(groupSum / groupCount));
-                groupSum = 0.0;
-                groupCount = 0;
-            }
         }
-        pending = next;
-        ++subframe;
+        i += length;
+        counted += static_cast<long long>(length);
+        groupCount += static_cast<int>(length);
+        if (length == toPoint + 1) {
+            runPoints[pointCount++] = PointRate(groupSum / groupCount);
+            groupSum = 0.0;
+            groupCount = 0;
+        }
     }
+    points.insert(points.end(), runPoints, runPoints + pointCount);
+    sum_ = sum;
+    minimum_ = minimum;
+    maximum_ = maximum;
+    groupSum_ = groupSum;
+    counted_ = counted;
+    groupCount_ = groupCount;
+}
 
-    Rates rates;
-    if (counted == 0 || !(maximum > 0.0)) {
-        return rates;
+// The data lines, from the first one on.
+Rates ReadFrames(LineScanner& lines, const ResultSettings& settings, std::vector<float>& points) {
+    points.clear();
+    if (lines.AtEnd()) {
+        return Rates();
     }
-    rates.average = FrameRate(sum / static_cast<double>(counted));
-    rates.high = FrameRate(minimum);
-    rates.low = FrameRate(maximum);
-    return rates;
+    FrameTally tally(settings.startSubframe,
+                     FrameTime(lines, lines.Peek(kDataLineShown - 1).data()));
+    lines.SkipLine();
+    double times[kBatchLines];
+    for (;;) {
+        const std::size_t count = ReadFrameTimes(lines, times);
+        if (count == 0 || !tally.Add(times, count, points)) {
+            break;
+        }
+    }
+    return tally.Result();
 }
 
 Rates RatesBySecond(const std::vector<float>& points) {
@@ -239,33 +324,19 @@ int CpuMhzFromHeader(std::string_view header3) {
     return SignedInteger(TrimBlanks(clock));
 }
 
-MapResult ParseCsvText(std::string_view text, const ResultSettings& settings) {
+MapResult CsvReader::ParseFrom(ByteSource& source, const ResultSettings& settings) {
+    LineScanner lines(window_, source);
     MapResult record;
-    LineReader lines(text);
-    record.header1 = TextField(lines.NextOrEmpty(), kHeaderMaxChars);
-    record.header2 = TextField(lines.NextOrEmpty(), kHeaderMaxChars);
-    record.header3 = TextField(lines.NextOrEmpty(), kHeaderMaxChars);
-    record.header4 = TextField(lines.NextOrEmpty(), kHeaderMaxChars);
-    lines.NextOrEmpty();
+    record.header1 = HeaderLine(lines);
+    record.header2 = HeaderLine(lines);
+    record.header3 = HeaderLine(lines);
+    record.header4 = HeaderLine(lines);
+    lines.SkipLine();
+    ReadRunLine(lines, record);
+    lines.SkipLine();
+    lines.SkipLine();
 
-    // The run line: "<map>?<options>"; a line without "?" is all map name.
-    const std::string_view runLine = lines.NextOrEmpty();
-    const std::size_t mark = runLine.find('?');
-    record.mapName = TextField(runLine.substr(0, mark), kMapNameMaxChars);
-    const std::string options = mark == std::string_view::npos
-                                    ? std::string()
-                                    : TextField(runLine.substr(mark + 1), kRunOptionsMaxChars);
-    record.mode = options.find(kFlybyMarker) != std::string::npos ? kFlybyMode : kBotmatchMode;
-    for (const char* resolution : kResolutions) {
-        if (options.find(resolution) != std::string::npos) {
-            record.resolution = resolution;
-            break;
-        }
-    }
-    lines.NextOrEmpty();
-    lines.NextOrEmpty();
-
-    Rates rates = ReadFrames(lines.Rest(), settings, record.perSecondFps);
+    Rates rates = ReadFrames(lines, settings, record.perSecondFps);
     record.perSecondCount = static_cast<int>(record.perSecondFps.size());
     if (settings.averageBySecond) {
         rates = RatesBySecond(record.perSecondFps);
@@ -279,59 +350,31 @@ MapResult ParseCsvText(std::string_view text, const ResultSettings& settings) {
     return record;
 }
 
+MapResult CsvReader::ParseText(std::string_view text, const ResultSettings& settings) {
+    if (!window_.Allocate()) {
+        throw std::bad_alloc();
+    }
+    TextSource source(text);
+    return ParseFrom(source, settings);
+}
+
 std::optional<MapResult> CsvReader::Parse(const std::string& path, const ResultSettings& settings) {
-    if (!ReadWholeFile(path)) {
+    const StdioFile file = OpenStdioFile(path, "rb");
+    if (!file || !window_.Allocate()) {
         return std::nullopt;
     }
-    return ParseCsvText(std::string_view(buffer_.get(), length_), settings);
+    FileSource source(file.get());
+    MapResult record = ParseFrom(source, settings);
+    // A read that failed (a folder, a device error) gives no record rather than a partial one.
+    if (source.Failed()) {
+        return std::nullopt;
+    }
+    return record;
 }
 
-bool CsvReader::Reserve(std::size_t capacity) {
-    if (capacity <= capacity_) {
-        return true;
-    }
-    std::unique_ptr<char[]> larger(new (std::nothrow) char[capacity]);
-    if (!larger) {
-        return false;
-    }
-    if (length_ > 0) {
-        std::memcpy(larger.get(), buffer_.get(), length_);
-    }
-    buffer_ = std::move(larger);
-    capacity_ = capacity;
-    return true;
-}
-
-bool CsvReader::ReadWholeFile(const std::string& path) {
-    const StdioFile file = OpenStdioFile(path, "rb");
-    if (!file) {
-        return false;
-    }
-    length_ = 0;
-    // The file's size, when the C library can tell, lets one read take it all.
-    std::size_t expected = kFirstReadSize;
-    if (std::fseek(file.get(), 0, SEEK_END) == 0) {
-        const long size = std::ftell(file.get());
-        if (size >= 0 && static_cast<unsigned long>(size) < kLargestTrustedSize) {
-            expected = std::max(expected, static_cast<std::size_t>(size) + 1);
-        }
-        std::rewind(file.get());
-    }
-    if (!Reserve(expected)) {
-        return false;
-    }
-    for (;;) {
-        if (length_ == capacity_ && !Reserve(capacity_ * 2)) {
-            return false;
-        }
-        const std::size_t wanted = capacity_ - length_;
-        const std::size_t got = std::fread(buffer_.get() + length_, 1, wanted, file.get());
-        length_ += got;
-        if (got < wanted) {
-            break;
-        }
-    }
-    return std::ferror(file.get()) == 0;
+MapResult ParseCsvText(std::string_view text, const ResultSettings& settings) {
+    CsvReader reader;
+    return reader.ParseText(text, settings);
 }
 
 std::optional<MapResult> ParseCsv(const std::string& path, const ResultSettings& settings) {

@@ -2,24 +2,111 @@
 // with fread, both in this run; the ratio and the load time are printed when the program ends.
 // Twice: with the files in the page cache, where fread is a copy at memory speed, and with the
 // cache emptied before each read, as after a reboot or once other work has pushed them out.
+// Also printed: the memory a load holds beyond the records it makes, counted at operator new,
+// and the first reader (whole file in memory, kept as the reference) for scale.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
+#include <new>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/format.h"
 #include "base/prompt.h"
+#include "base/stdio_file.h"
+#include "results/csv_parser.h"
+#include "results/csv_reference_parser.h"
 #include "results/result_set.h"
 #include "tests/common/temp_game_folder.h"
+
+namespace {
+
+// The heap in use through operator new, and the most of it since the last mark. Each block
+// carries its size in front of it, so that every delete can be counted.
+struct HeapCount {
+    std::size_t inUse = 0;
+    std::size_t peak = 0;
+    std::size_t allocations = 0;
+
+    void Mark() {
+        peak = inUse;
+        allocations = 0;
+    }
+};
+
+HeapCount heap;
+
+constexpr std::size_t kBlockHeader = 16;  // keeps the blocks aligned as malloc's are
+
+void* CountedAllocate(std::size_t size) noexcept {
+    auto* const block = static_cast<unsigned char*>(std::malloc(size + kBlockHeader));
+    if (block == nullptr) {
+        return nullptr;
+    }
+    std::memcpy(block, &size, sizeof size);
+    heap.inUse += size;
+    heap.peak = std::max(heap.peak, heap.inUse);
+    ++heap.allocations;
+    return block + kBlockHeader;
+}
+
+void CountedFree(void* pointer) noexcept {
+    if (pointer == nullptr) {
+        return;
+    }
+    auto* const block = static_cast<unsigned char*>(pointer) - kBlockHeader;
+    std::size_t size;
+    std::memcpy(&size, block, sizeof size);
+    heap.inUse -= size;
+    std::free(block);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (void* const pointer = CountedAllocate(size)) {
+        return pointer;
+    }
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return CountedAllocate(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return CountedAllocate(size);
+}
+void operator delete(void* pointer) noexcept {
+    CountedFree(pointer);
+}
+void operator delete[](void* pointer) noexcept {
+    CountedFree(pointer);
+}
+void operator delete(void* pointer, std::size_t) noexcept {
+    CountedFree(pointer);
+}
+void operator delete[](void* pointer, std::size_t) noexcept {
+    CountedFree(pointer);
+}
+void operator delete(void* pointer, const std::nothrow_t&) noexcept {
+    CountedFree(pointer);
+}
+void operator delete[](void* pointer, const std::nothrow_t&) noexcept {
+    CountedFree(pointer);
+}
 
 namespace {
 
@@ -59,6 +146,8 @@ class BenchmarkGameFolder {
                                        406 + static_cast<int>(generator() % 30));
             }
             text += "0,0,0,0\r\n";
+            largestFile_ = std::max(largestFile_, text.size());
+            lines_ += static_cast<std::size_t>(kSubframesPerRun) + 9;
             try {
                 paths_.push_back(folder_.WriteCsv(name, text));
             } catch (const std::exception& error) {
@@ -70,9 +159,13 @@ class BenchmarkGameFolder {
 
     std::string path() const { return folder_.Path(); }
     const std::vector<std::string>& paths() const { return paths_; }
+    std::size_t largestFile() const { return largestFile_; }
+    std::size_t lines() const { return lines_; }
 
   private:
     tarvik::TempGameFolder folder_;
+    std::size_t largestFile_ = 0;
+    std::size_t lines_ = 0;
     std::vector<std::string> paths_;
 };
 
@@ -111,6 +204,29 @@ std::size_t FreadAll(const BenchmarkGameFolder& game, std::vector<char>& buffer)
     return total;
 }
 
+// The first reader's load, kept as the reference: each file read whole into memory, then
+// parsed from there.
+std::size_t ReferenceLoad(const BenchmarkGameFolder& game, std::vector<char>& buffer) {
+    std::size_t records = 0;
+    for (const std::string& path : game.paths()) {
+        const tarvik::StdioFile file = tarvik::OpenStdioFile(path, "rb");
+        if (!file) {
+            continue;
+        }
+        std::fseek(file.get(), 0, SEEK_END);
+        const long size = std::ftell(file.get());
+        std::rewind(file.get());
+        if (size > 0 && buffer.size() < static_cast<std::size_t>(size) + 1) {
+            buffer.resize(static_cast<std::size_t>(size) + 1);
+        }
+        const std::size_t length = std::fread(buffer.data(), 1, buffer.size(), file.get());
+        const tarvik::MapResult record = tarvik::reference::ParseCsvText(
+            std::string_view(buffer.data(), length), tarvik::ResultSettings{});
+        records += record.perSecondCount > 0 ? 1 : 0;
+    }
+    return records;
+}
+
 void BM_CsvLoadNewest16(benchmark::State& state) {
     const BenchmarkGameFolder& game = GameFolder();
     for (auto _ : state) {
@@ -126,10 +242,28 @@ void BM_CsvFread16(benchmark::State& state) {
     }
 }
 
+void BM_CsvReferenceLoad16(benchmark::State& state) {
+    const BenchmarkGameFolder& game = GameFolder();
+    for (auto _ : state) {
+        std::vector<char> buffer;
+        benchmark::DoNotOptimize(ReferenceLoad(game, buffer));
+    }
+}
+
 struct PairedTotals {
     double loadSeconds = 0.0;
     double freadSeconds = 0.0;
     std::int64_t iterations = 0;
+};
+
+// What one load holds beyond the records it leaves, at its most.
+struct LoadMemory {
+    bool measured = false;
+    std::size_t peakBeyondRecords = 0;
+    std::size_t records = 0;
+    std::size_t allocations = 0;
+    std::size_t largestFile = 0;
+    std::size_t lines = 0;
 };
 
 // The lines printed when the program ends, below the tables, from each paired benchmark's last
@@ -137,21 +271,35 @@ struct PairedTotals {
 class RatioLines {
   public:
     ~RatioLines() {
-        Print("", warm);
-        Print("cold cache: ", cold);
+        Print("", warm, 4.0);
+        Print("cold cache: ", cold, 1.2);
+        if (reference.iterations > 0 && reference.loadSeconds > 0.0) {
+            std::printf("first reader / csv load time ratio: %.2f (the load is that much faster)\n",
+                        reference.freadSeconds / reference.loadSeconds);
+        }
+        if (memory.measured) {
+            std::printf(
+                "csv load memory beyond the result set: %.1f KiB at most, the largest file being "
+                "%.1f KiB (goal: at most one file); result set %.1f KiB; %zu allocations for "
+                "%zu lines\n",
+                memory.peakBeyondRecords / 1024.0, memory.largestFile / 1024.0,
+                memory.records / 1024.0, memory.allocations, memory.lines);
+        }
     }
 
     PairedTotals warm;
     PairedTotals cold;
+    PairedTotals reference;  // fread stands for the first reader here
+    LoadMemory memory;
 
   private:
-    static void Print(const char* label, const PairedTotals& totals) {
+    static void Print(const char* label, const PairedTotals& totals, double goal) {
         if (totals.iterations == 0 || totals.freadSeconds <= 0.0) {
             return;
         }
         std::printf(
-            "%scsv load / fread ratio: %.2f (goal <= 2.0); load time: %.2f ms (goal < 20 ms)\n",
-            label, totals.loadSeconds / totals.freadSeconds,
+            "%scsv load / fread ratio: %.2f (goal <= %.1f); load time: %.2f ms (goal < 20 ms)\n",
+            label, totals.loadSeconds / totals.freadSeconds, goal,
             1000.0 * totals.loadSeconds / static_cast<double>(totals.iterations));
     }
 };
@@ -214,10 +362,57 @@ void BM_CsvColdLoadVersusFread(benchmark::State& state) {
     RunPaired(state, PageCache::kEmptied, LastPairedRuns().cold);
 }
 
+// The load against the first reader, alternately as above, with the files in the page cache.
+void BM_CsvLoadVersusFirstReader(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const BenchmarkGameFolder& game = GameFolder();
+    PairedTotals totals;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        {
+            std::vector<char> buffer;
+            benchmark::DoNotOptimize(ReferenceLoad(game, buffer));
+        }
+        const auto middle = Clock::now();
+        benchmark::DoNotOptimize(LoadNewest(game));
+        const auto end = Clock::now();
+        totals.freadSeconds += std::chrono::duration<double>(middle - start).count();
+        totals.loadSeconds += std::chrono::duration<double>(end - middle).count();
+        ++totals.iterations;
+    }
+    LastPairedRuns().reference = totals;
+}
+
+// One load, untimed, with the heap counted: its peak beyond what the finished result set holds.
+void BM_CsvLoadMemory(benchmark::State& state) {
+    const BenchmarkGameFolder& game = GameFolder();
+    for (auto _ : state) {
+        tarvik::ResultSet results;
+        tarvik::SilentLoadObserver observer;
+        NoPrompt prompt;
+        const std::vector<std::string> names = tarvik::CsvNamesOnDisk(game.path());
+        const std::size_t before = heap.inUse;
+        heap.Mark();
+        // The copy of the names the load takes counts as the load's.
+        results.LoadNewest(names, game.path(), tarvik::ResultSettings{}, observer, prompt);
+        LoadMemory& memory = LastPairedRuns().memory;
+        memory.measured = true;
+        memory.records = heap.inUse - before;
+        memory.peakBeyondRecords = heap.peak - heap.inUse;
+        memory.allocations = heap.allocations;
+        memory.largestFile = game.largestFile();
+        memory.lines = game.lines();
+        benchmark::DoNotOptimize(results.Count());
+    }
+}
+
 BENCHMARK(BM_CsvLoadNewest16)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_CsvFread16)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_CsvReferenceLoad16)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_CsvLoadVersusFread)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // Timed by hand: the dropping between the two halves must not count.
 BENCHMARK(BM_CsvColdLoadVersusFread)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CsvLoadVersusFirstReader)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_CsvLoadMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -337,11 +337,11 @@ class TempFile {
     std::string path_;
 };
 
-TEST(CsvParser, ReadsFilesOfAnySizeThroughOneReusedBuffer) {
+TEST(CsvParser, ReadsFilesOfAnySizeThroughOneReusedWindow) {
     TempFile file;
     CsvReader reader;
-    // 3000 lines is several times the first read; the short file after it must not see any
-    // of its data.
+    // 3000 lines are more than a window holds; the short file after them must not see any of
+    // their data.
     file.Write(GameCsv(RampLines(3000)));
     const std::optional<MapResult> large = reader.Parse(file.path(), {});
     ASSERT_TRUE(large.has_value());
