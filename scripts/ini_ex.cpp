@@ -86,15 +86,19 @@ CIniEx::~CIniEx() {
     Close();
 }
 
-bool CIniEx::Open(const std::string& path, bool writeBackOnClose, bool createIfMissing,
-                  bool caseInsensitive, bool backupOnWrite) {
+void CIniEx::Restart(bool writeBackOnClose, bool caseInsensitive, bool backupOnWrite) {
     if (!fileName_.empty()) {
         WriteBack(false);
-        Clear();
     }
+    Clear();
     writeBackOnClose_ = writeBackOnClose;
     caseInsensitive_ = caseInsensitive;
     backupOnWrite_ = backupOnWrite;
+}
+
+bool CIniEx::Open(const std::string& path, bool writeBackOnClose, bool createIfMissing,
+                  bool caseInsensitive, bool backupOnWrite) {
+    Restart(writeBackOnClose, caseInsensitive, backupOnWrite);
 
     if (createIfMissing) {
         // Append mode creates a missing file and never truncates an existing one.
@@ -112,13 +116,7 @@ bool CIniEx::Open(const std::string& path, bool writeBackOnClose, bool createIfM
 
 void CIniEx::OpenEmpty(const std::string& path, bool writeBackOnClose, bool caseInsensitive,
                        bool backupOnWrite) {
-    if (!fileName_.empty()) {
-        WriteBack(false);
-    }
-    Clear();
-    writeBackOnClose_ = writeBackOnClose;
-    caseInsensitive_ = caseInsensitive;
-    backupOnWrite_ = backupOnWrite;
+    Restart(writeBackOnClose, caseInsensitive, backupOnWrite);
     fileName_ = path;
 }
 

@@ -67,6 +67,8 @@ class CIniEx {
         std::vector<std::string> values;  // parallel to keys
     };
 
+    // Writes back and forgets the file open before, then takes the new flags.
+    void Restart(bool writeBackOnClose, bool caseInsensitive, bool backupOnWrite);
     bool Same(const std::string& a, const std::string& b) const;
     int AddSection();
     void RecordName(int section, const std::string& name);
