@@ -39,14 +39,21 @@ class Child {
     Child() = default;
     Child(const std::string& exe, const std::string& arguments) {
         std::string commandLine = "\"" + exe + "\" " + arguments;
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION process{};
-        if (CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                           nullptr, &startup, &process)) {
-            CloseHandle(process.hThread);
-            process_.Reset(process.hProcess);
-            id_ = process.dwProcessId;
+        // Wine has been seen to refuse a start now and then right after another process ended;
+        // the monitor, not the start, is under test here.
+        for (int attempt = 0; attempt < 3 && !process_; ++attempt) {
+            STARTUPINFOA startup{};
+            startup.cb = sizeof startup;
+            PROCESS_INFORMATION process{};
+            if (CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                               nullptr, &startup, &process)) {
+                CloseHandle(process.hThread);
+                process_.Reset(process.hProcess);
+                id_ = process.dwProcessId;
+            } else {
+                error_ = GetLastError();
+                Sleep(100);
+            }
         }
     }
     Child(Child&&) = default;
@@ -54,6 +61,8 @@ class Child {
     ~Child() { End(); }
 
     explicit operator bool() const { return static_cast<bool>(process_); }
+    // Why the last start failed, when it did.
+    DWORD Error() const { return error_; }
     DWORD Id() const { return id_; }
     bool WaitForExit(DWORD milliseconds) {
         return process_ && WaitForSingleObject(process_.Get(), milliseconds) == WAIT_OBJECT_0;
@@ -69,6 +78,7 @@ class Child {
   private:
     KernelHandle process_;
     DWORD id_ = 0;
+    DWORD error_ = 0;
 };
 
 // The helper program under another file name, in a folder of its own.
@@ -190,7 +200,7 @@ TEST_P(IntegrityMonitorRun, FlagsOnlyOtherPrograms) {
     }
 
     Child game(HelperFile(), run.game);
-    ASSERT_TRUE(game);
+    ASSERT_TRUE(game) << "error " << game.Error();
     Child outsider;
     if (run.outsiderStarts == OutsiderStarts::kBeforeRun) {
         outsider = Child(outsiderExe, run.outsider);
@@ -204,14 +214,14 @@ TEST_P(IntegrityMonitorRun, FlagsOnlyOtherPrograms) {
             outsider = Child(outsiderExe, run.outsider);
             [[fallthrough]];
         case OutsiderStarts::kBeforeRun:
-            ASSERT_TRUE(outsider);
+            ASSERT_TRUE(outsider) << "error " << outsider.Error();
             ASSERT_TRUE(outsider.WaitForExit(kPatience));
             game.End();
             break;
         case OutsiderStarts::kAfterGameEnded:
             ASSERT_TRUE(game.WaitForExit(kPatience));
             outsider = Child(outsiderExe, run.outsider);
-            ASSERT_TRUE(outsider);
+            ASSERT_TRUE(outsider) << "error " << outsider.Error();
             Sleep(1000);  // long enough for any periodic look to see it
             break;
     }
