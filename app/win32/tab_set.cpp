@@ -40,11 +40,7 @@ int CALLBACK TabSet::SheetCallback(HWND, UINT message, LPARAM lParam) {
 }
 
 bool TabSet::Create(HWND parent, const std::vector<PropertyPage*>& pages) {
-    std::vector<PROPSHEETPAGEA> descriptions;
-    descriptions.reserve(pages.size());
-    for (PropertyPage* page : pages) {
-        descriptions.push_back(page->Describe());
-    }
+    std::vector<PROPSHEETPAGEA> descriptions = DescribePages(pages);
     PROPSHEETHEADERA header{};
     header.dwSize = sizeof(header);
     header.dwFlags =

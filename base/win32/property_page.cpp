@@ -13,6 +13,15 @@ PROPSHEETPAGEA PropertyPage::Describe() {
     return page;
 }
 
+std::vector<PROPSHEETPAGEA> DescribePages(const std::vector<PropertyPage*>& pages) {
+    std::vector<PROPSHEETPAGEA> descriptions;
+    descriptions.reserve(pages.size());
+    for (PropertyPage* page : pages) {
+        descriptions.push_back(page->Describe());
+    }
+    return descriptions;
+}
+
 INT_PTR CALLBACK PropertyPage::PageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         // A page is handed its PROPSHEETPAGE, which carries the page object.

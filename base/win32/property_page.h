@@ -1,6 +1,8 @@
 #pragma once
 // A page of a property sheet: a Dialog that also hears when it becomes or stops being the
 // active page.
+#include <vector>
+
 #include "base/win32/dialog.h"
 
 namespace tarvik {
@@ -29,5 +31,8 @@ class PropertyPage : public Dialog {
 
     static INT_PTR CALLBACK PageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 };
+
+// What a property sheet creates the pages from, in order.
+std::vector<PROPSHEETPAGEA> DescribePages(const std::vector<PropertyPage*>& pages);
 
 }  // namespace tarvik

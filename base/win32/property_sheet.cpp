@@ -9,11 +9,7 @@ INT_PTR RunPropertySheet(HWND owner, const std::string& title,
     if (pages.empty()) {
         return -1;
     }
-    std::vector<PROPSHEETPAGEA> descriptions;
-    descriptions.reserve(pages.size());
-    for (PropertyPage* page : pages) {
-        descriptions.push_back(page->Describe());
-    }
+    std::vector<PROPSHEETPAGEA> descriptions = DescribePages(pages);
     PROPSHEETHEADERA header{};
     header.dwSize = sizeof(header);
     header.dwFlags = PSH_PROPSHEETPAGE | PSH_NOAPPLYNOW | PSH_NOCONTEXTHELP;
